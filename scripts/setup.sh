@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages the build and the tests need, when any is missing.
+set -euo pipefail
+
+packages=(
+    cmake g++ ninja-build pkg-config        # build
+    libgtest-dev                            # tests
+    qt6-base-dev qt6-serialport-dev         # Qt: Core, Gui, Widgets, PrintSupport, SerialPort
+    fonts-noto-cjk                          # Chinese texts, with a real bold face for the report
+    poppler-utils                           # pdftotext reads the printed report back in tests
+    clang libclang-rt-14-dev                # libFuzzer for the file reader's fuzz target
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    sudo_cmd=""
+    [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
+    export DEBIAN_FRONTEND=noninteractive
+    $sudo_cmd apt-get update -qq
+    $sudo_cmd apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test: once normally, once under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and the file reader's fuzzer for a while.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+cd "$top"
+scripts/setup.sh
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+chmod 700 "$XDG_RUNTIME_DIR"
+
+scripts/build.sh build
+ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+
+scripts/build.sh build-asan -DZQ_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)"
+
+if [ -x scripts/fuzz.sh ]; then scripts/fuzz.sh; fi
+echo "All tests passed."
