@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace zq::editor {
+
+// What a window needs to present one control; the form state owns these, widgets mirror them.
+struct Control {
+    bool enabled = true;
+    bool visible = true;
+};
+
+struct Label : Control {
+    QString caption;
+};
+
+struct Frame : Control {
+    QString caption;
+};
+
+struct Button : Control {
+    QString caption;
+};
+
+struct CheckBox : Control {
+    QString caption;
+    bool checked = false;
+};
+
+// A combo box: the shown text and its list. A sorted list keeps its items in order as they are
+// added (the band list and the priority-channel list).
+struct ComboBox : Control {
+    QString text;
+    QStringList items;
+    bool sorted = false;
+
+    void addItem(const QString& item);
+    // Removes the first item whose trimmed text equals `item`; false when there is none.
+    bool removeTrimmed(const QString& item);
+};
+
+}  // namespace zq::editor

@@ -1,0 +1,230 @@
+#pragma once
+
+#include "editor/controls.h"
+#include "editor/prompter.h"
+#include "model/radio_configuration.h"
+#include "model/value_lists.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+namespace zq::editor {
+
+// The settings held by combo boxes, with the window's designer names beside them.
+enum class SettingCombo {
+    Model,            // Combo1
+    Band,             // Combo14, pick-only, sorted
+    Bandwidth,        // Combo13
+    SquelchLevel,     // Combo2
+    TimeOutTimer,     // Combo3
+    MonitorKey,       // Combo12
+    PriorityChannel,  // Combo9, sorted
+    ScanMode,         // Combo5
+    DwellTime,        // Combo6
+    RevertChannel,    // Combo7
+    ResumeTime,       // Combo8
+};
+inline constexpr int kSettingComboCount = 11;
+
+// The settings held by check boxes (the scan list has its own fifteen boxes).
+enum class SettingCheck {
+    BatterySave,   // Check2
+    Beep,          // Check5
+    ScanEnabled,   // Check1
+    PriorityScan,  // Check4
+    FixOption,     // Check8, never visible
+};
+inline constexpr int kSettingCheckCount = 5;
+
+// The channel edit panel's four typed entries.
+enum class Entry {
+    RxFrequency,  // Combo15
+    TxFrequency,  // Combo16
+    RxTone,       // Combo10, with the tone list
+    TxTone,       // Combo11, with the tone list
+};
+
+enum class PanelCheck {
+    BusyLock,         // Check6
+    TailElimination,  // Check7
+};
+
+enum class LabelId {
+    Model,            // Label1 "机型："
+    Band,             // Label2 "频段："
+    Fix,              // Label3 "FIX", never visible
+    SquelchLevel,     // Label4
+    TimeOutTimer,     // Label5
+    ScanEnabled,      // Label7
+    BatterySave,      // Label8
+    ScanMode,         // Label9
+    DwellTime,        // Label10
+    RevertChannel,    // Label11
+    ResumeTime,       // Label12
+    PriorityChannel,  // Label13
+    PriorityScan,     // Label14
+    RxTone,           // Label16
+    BusyLock,         // Label17
+    TailElimination,  // Label18
+    RxFrequency,      // Label20
+    TxTone,           // Label21
+    TxFrequency,      // Label25
+    MonitorKey,       // Label34
+    Bandwidth,        // Label37
+    Beep,             // Label38
+};
+inline constexpr int kLabelCount = 22;
+
+enum class FrameId {
+    ModelSelection,  // Frame1 "机型选择"
+    Functions,       // Frame2 "功能设置"
+    Scan,            // Frame3 "扫描设置"
+    ChannelEdit,     // Frame4 "信道编辑"
+    Channels,        // Frame5, caption "信道参数" or "测试信道参数"
+    Receive,         // Frame6 "接受"
+    Transmit,        // Frame7 "发送"
+    ScanList,        // Frame10 "选扫描信道"
+};
+inline constexpr int kFrameCount = 8;
+
+enum class ButtonId {
+    Delete,        // Command1 "删除"
+    Confirm,       // Command2 "确定"
+    ShowWorking,   // Command3 "信道参数"
+    ShowTest,      // Command4 "测试信道参数"
+};
+inline constexpr int kButtonCount = 4;
+
+enum class ChannelView { Working, Test };
+
+// Flags with which the program's own code changes settings without the questions and
+// side effects meant for the user. Apart from bandConfirmArmed they are raised only around
+// the code that needs them.
+struct GuardFlags {
+    bool scanConfirmSuppressed = false;
+    bool bandChangeSilent = false;
+    bool bandConfirmArmed = false;
+    bool ignoreBandClick = false;
+    bool loadingScanList = false;
+};
+
+// One row of the channel list: the title and the six value cells, as last drawn.
+struct ListRow {
+    QString title;
+    std::array<QString, 6> cells;
+};
+
+// The main window's state without widgets: every control's value, list and flags, and the
+// rules that run when a value changes, by the user or by the program's own code. The window,
+// the command-line tool, the file commands and the transfers all work through it, so every
+// rule exists once.
+//
+// A value type: a transfer can work on a copy and hand it back only when it succeeds.
+class FormState {
+public:
+    // Runs the start-up initialisation (model side: band, flags, list rows, start-up values).
+    explicit FormState(Prompter& prompter);
+
+    void setPrompter(Prompter& prompter) { prompter_ = &prompter; }
+    Prompter& prompter() const { return *prompter_; }
+
+    // ---- Reading ------------------------------------------------------------------------
+    const ComboBox& combo(SettingCombo c) const;
+    const CheckBox& check(SettingCheck c) const;
+    const CheckBox& scanListBox(int box) const;  // box 0..14 stands for channel box + 1
+    const ComboBox& entry(Entry e) const;
+    const CheckBox& panelCheck(PanelCheck c) const;
+    const Label& label(LabelId l) const;
+    const Frame& frame(FrameId f) const;
+    const Button& button(ButtonId b) const;
+    const ListRow& listRow(int row) const;  // row 1..16
+    const model::ChannelTable& channels() const { return channels_; }
+    const model::ChannelRecord& record(int index) const { return channels_.at(index); }
+    ChannelView channelView() const { return channelView_; }
+    int bandIndex() const { return bandIndex_; }
+    int currentRow() const { return currentRow_; }
+    int currentRecord() const;
+    const GuardFlags& guards() const { return guards_; }
+    // The configuration as the controls and the channel table hold it now.
+    model::RadioConfiguration configuration() const;
+
+    // ---- Changes that run the controls' rules ---------------------------------------------
+    // A change of the band choice, by the user or by code (runs the band-change rule).
+    void chooseBand(int position);
+    // Sets a check box; its rule runs when the value changes.
+    void setCheck(SettingCheck c, bool checked);
+    void setScanListBox(int box, bool checked);
+    // Sets a combo box's text as code does; no rule runs (the band goes through chooseBand).
+    void setComboText(SettingCombo c, const QString& text);
+    // The user picks item `index` of a setting's list: sets the text and runs the list's rule
+    // (the band-change rule for the band, the revert-channel rule for the revert channel).
+    void pickComboItem(SettingCombo c, int index);
+    // Settings lists accept no typed key: always 0.
+    static char16_t filterSettingKey(SettingCombo c, char16_t key);
+
+    // ---- Whole-configuration operations -------------------------------------------------
+    // File/New.
+    void resetConfiguration();
+    // Guard flags are raised and cleared by the code that loads configurations wholesale.
+    GuardFlags& guards() { return guards_; }
+    void setBandIndex(int position) { bandIndex_ = position; }
+    // Direct access to the records for the loaders (file open, radio read); they redraw rows
+    // with refreshChannelRow afterwards.
+    model::ChannelRecord& mutableRecord(int index) { return channels_.at(index); }
+    void refreshChannelRow(int row, int record);
+    // Working view with its buttons, caption and frames, as after a load.
+    void showWorkingView();
+    // The channel edit panel at rest, as after a radio read.
+    void closeEditPanel();
+    void setControlEnabled(LabelId l, bool enabled);
+    void setControlEnabled(FrameId f, bool enabled);
+    void setControlEnabled(SettingCheck c, bool enabled);
+    void setControlEnabled(SettingCombo c, bool enabled);
+    void setScanListBoxEnabled(int box, bool enabled);
+    void setControlVisible(FrameId f, bool visible);
+    void setScanListBoxVisible(int box, bool visible);
+    void setChannelView(ChannelView view) { channelView_ = view; }
+
+    // ---- Channel editor -------------------------------------------------------------------
+    // The key filter: returns `key` when it may be typed, else 0. Backspace is code 8.
+    static char16_t testText(char16_t keyIn, const QString& listString, bool editBackspace);
+    // The entries' key handlers, given the entry's current text and whether text is selected.
+    static char16_t filterEntryKey(Entry e, char16_t key, const QString& text, bool hasSelection);
+    void selectRow(int row);  // 1..16; 0 (no row selected) changes nothing
+    void setEntryText(Entry e, const QString& text);
+    // The user chose an item from an entry's list (the list-choice tidy).
+    void pickEntryItem(Entry e, int index);
+    void setPanelCheck(PanelCheck c, bool checked);
+    void confirmChannel();
+    void deleteChannel();
+    void showWorkingChannels();
+    void showTestChannels();
+
+private:
+    // Rules, each run when its control's value changes.
+    void bandChanged();
+    void scanEnabledChanged();
+    void scanListBoxChanged(int box);
+    void priorityScanChanged();
+    void revertChannelPicked();
+
+    Prompter* prompter_;
+    std::array<ComboBox, kSettingComboCount> combos_;
+    std::array<CheckBox, kSettingCheckCount> checks_;
+    std::array<CheckBox, model::kScanListSize> scanListBoxes_;
+    std::array<ComboBox, 4> entries_;
+    std::array<CheckBox, 2> panelChecks_;
+    std::array<Label, kLabelCount> labels_;
+    std::array<Frame, kFrameCount> frames_;
+    std::array<Button, kButtonCount> buttons_;
+    std::array<ListRow, model::kRowsPerView> rows_;
+    model::ChannelTable channels_;
+    ChannelView channelView_ = ChannelView::Working;
+    int bandIndex_ = model::kStartupBandPosition;
+    int currentRow_ = 0;
+    GuardFlags guards_;
+};
+
+}  // namespace zq::editor
