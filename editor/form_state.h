@@ -8,7 +8,9 @@
 #include <QString>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
 namespace zq::editor {
 
@@ -90,10 +92,10 @@ enum class FrameId {
 inline constexpr int kFrameCount = 8;
 
 enum class ButtonId {
-    Delete,        // Command1 "删除"
-    Confirm,       // Command2 "确定"
-    ShowWorking,   // Command3 "信道参数"
-    ShowTest,      // Command4 "测试信道参数"
+    Delete,       // Command1 "删除"
+    Confirm,      // Command2 "确定"
+    ShowWorking,  // Command3 "信道参数"
+    ShowTest,     // Command4 "测试信道参数"
 };
 inline constexpr int kButtonCount = 4;
 
@@ -123,7 +125,7 @@ struct ListRow {
 //
 // A value type: a transfer can work on a copy and hand it back only when it succeeds.
 class FormState {
-public:
+  public:
     // Runs the start-up initialisation (model side: band, flags, list rows, start-up values).
     explicit FormState(Prompter& prompter);
 
@@ -144,8 +146,12 @@ public:
     const model::ChannelRecord& record(int index) const { return channels_.at(index); }
     ChannelView channelView() const { return channelView_; }
     int bandIndex() const { return bandIndex_; }
+    // The row the panel was last loaded from (or confirmed, deleted); 0 before the first.
     int currentRow() const { return currentRow_; }
+    // The record CurrentRow stands for in the current view; 0 while CurrentRow is 0.
     int currentRecord() const;
+    // The row selected in the list now (1..16), 0 when none is; confirm and delete act on it.
+    int selectedRow() const { return selectedRow_; }
     const GuardFlags& guards() const { return guards_; }
     // The configuration as the controls and the channel table hold it now.
     model::RadioConfiguration configuration() const;
@@ -156,7 +162,9 @@ public:
     // Sets a check box; its rule runs when the value changes.
     void setCheck(SettingCheck c, bool checked);
     void setScanListBox(int box, bool checked);
-    // Sets a combo box's text as code does; no rule runs (the band goes through chooseBand).
+    // Sets a combo box's text as code does; no rule runs. The band list is pick-only: the text
+    // of one of its items chooses that band as chooseBand does (the band-change rule runs when
+    // the choice changes), any other text leaves the choice unchanged.
     void setComboText(SettingCombo c, const QString& text);
     // The user picks item `index` of a setting's list: sets the text and runs the list's rule
     // (the band-change rule for the band, the revert-channel rule for the revert channel).
@@ -174,8 +182,13 @@ public:
     // with refreshChannelRow afterwards.
     model::ChannelRecord& mutableRecord(int index) { return channels_.at(index); }
     void refreshChannelRow(int row, int record);
-    // Working view with its buttons, caption and frames, as after a load.
+    // Working view with its buttons, caption and frames, as after a file load: ChannelView
+    // working, the view buttons, the channel frame's caption, the scan settings frame enabled,
+    // the scan-list frame shown and the edit panel's frame disabled. Rows are not redrawn.
     void showWorkingView();
+    // Only the view buttons, the channel frame's caption and the scan settings frame enabled,
+    // as a radio read sets them after its band block (it leaves the scan-list frame alone).
+    void setWorkingViewButtons();
     // The channel edit panel at rest, as after a radio read.
     void closeEditPanel();
     void setControlEnabled(LabelId l, bool enabled);
@@ -192,7 +205,12 @@ public:
     static char16_t testText(char16_t keyIn, const QString& listString, bool editBackspace);
     // The entries' key handlers, given the entry's current text and whether text is selected.
     static char16_t filterEntryKey(Entry e, char16_t key, const QString& text, bool hasSelection);
-    void selectRow(int row);  // 1..16; 0 (no row selected) changes nothing
+    // A click on the list: selects the row and loads it into the panel. 1..16; 0 (a click
+    // that leaves no row selected) changes nothing.
+    void selectRow(int row);
+    // Moves the list's selection without loading the panel (keyboard moves, if the window
+    // chooses not to load on them). 0..16, 0 for none.
+    void setListSelection(int row);
     void setEntryText(Entry e, const QString& text);
     // The user chose an item from an entry's list (the list-choice tidy).
     void pickEntryItem(Entry e, int index);
@@ -202,13 +220,33 @@ public:
     void showWorkingChannels();
     void showTestChannels();
 
-private:
+  private:
     // Rules, each run when its control's value changes.
     void bandChanged();
     void scanEnabledChanged();
     void scanListBoxChanged(int box);
     void priorityScanChanged();
     void revertChannelPicked();
+
+    template <typename E>
+    static constexpr std::size_t slot(E e) {
+        return static_cast<std::size_t>(e);
+    }
+    ComboBox& comboAt(SettingCombo c) { return combos_[slot(c)]; }
+    CheckBox& checkAt(SettingCheck c) { return checks_[slot(c)]; }
+    ComboBox& entryAt(Entry e) { return entries_[slot(e)]; }
+    CheckBox& panelCheckAt(PanelCheck c) { return panelChecks_[slot(c)]; }
+    Label& labelAt(LabelId l) { return labels_[slot(l)]; }
+    Frame& frameAt(FrameId f) { return frames_[slot(f)]; }
+    Button& buttonAt(ButtonId b) { return buttons_[slot(b)]; }
+
+    void buildControls();
+    void setLabelsEnabled(std::initializer_list<LabelId> ids, bool enabled);
+    void setCombosEnabled(std::initializer_list<SettingCombo> ids, bool enabled);
+    // Buttons and channel frame caption of a view; the button of the shown view is disabled.
+    void setViewButtons(ChannelView view);
+    void completeTonesAndRefresh(int row, int record);
+    void warnIfOutOfBand(Entry e, const QString& message, int lower, int upper);
 
     Prompter* prompter_;
     std::array<ComboBox, kSettingComboCount> combos_;
@@ -224,6 +262,7 @@ private:
     ChannelView channelView_ = ChannelView::Working;
     int bandIndex_ = model::kStartupBandPosition;
     int currentRow_ = 0;
+    int selectedRow_ = 0;
     GuardFlags guards_;
 };
 

@@ -9,7 +9,7 @@ enum class MessageIcon { None, Warning };
 // Questions and messages for the user. The window shows message boxes; the command-line tool
 // prints; tests answer and record.
 class Prompter {
-public:
+  public:
     virtual ~Prompter() = default;
     // A question with the warning icon and the buttons OK and Cancel; true when answered OK.
     virtual bool askOkCancel(const QString& text, const QString& title) = 0;

@@ -1,0 +1,344 @@
+#include "editor/form_state.h"
+
+#include "editor/texts.h"
+#include "model/number_text.h"
+
+namespace zq::editor {
+
+namespace {
+
+using model::Field;
+
+// A list cell shows a never-assigned (NUL-filled) field as blanks.
+QString cellText(const QString& field, int width) {
+    QString text = field;
+    text.replace(QChar(0), QLatin1Char(' '));
+    return text.leftJustified(width, QLatin1Char(' '));
+}
+
+Label makeLabel(const char* caption, bool enabled = true) {
+    Label label;
+    label.caption = QString::fromUtf8(caption);
+    label.enabled = enabled;
+    return label;
+}
+
+Frame makeFrame(const QString& caption, bool enabled = true) {
+    Frame frame;
+    frame.caption = caption;
+    frame.enabled = enabled;
+    return frame;
+}
+
+template <std::size_t N>
+ComboBox makeCombo(const std::array<QStringView, N>& values, QStringView text,
+                   bool enabled = true) {
+    ComboBox combo;
+    combo.items = model::toStringList(values);
+    combo.text = text.toString();
+    combo.enabled = enabled;
+    return combo;
+}
+
+CheckBox makeCheck(bool checked, bool enabled = true) {
+    CheckBox check;
+    check.checked = checked;
+    check.enabled = enabled;
+    return check;
+}
+
+}  // namespace
+
+FormState::FormState(Prompter& prompter) : prompter_(&prompter) {
+    buildControls();
+
+    // Start-up initialisation: the band is set without asking and without clearing channels;
+    // only afterwards do the user's band changes ask first.
+    guards_ = GuardFlags{};
+    guards_.bandChangeSilent = true;
+    chooseBand(model::kStartupBandPosition);
+    guards_.bandChangeSilent = false;
+    bandIndex_ = model::kStartupBandPosition;
+    guards_.bandConfirmArmed = true;
+
+    for (int row = 1; row <= model::kRowsPerView; ++row)
+        rows_[static_cast<std::size_t>(row - 1)].title = model::channelTitle(row);
+}
+
+void FormState::buildControls() {
+    using SC = SettingCombo;
+    comboAt(SC::Model) = makeCombo(model::kModels, model::kModels[0]);
+    ComboBox& band = comboAt(SC::Band);
+    band.sorted = true;
+    for (const model::BandInfo& info : model::kBands) band.addItem(info.text.toString());
+    comboAt(SC::Bandwidth) = makeCombo(model::kBandwidths, u"Wide");
+    comboAt(SC::SquelchLevel) = makeCombo(model::kSquelchLevels, u"5级");
+    comboAt(SC::TimeOutTimer) = makeCombo(model::kTimeOutTimers, u"180秒");
+    ComboBox& monitor = comboAt(SC::MonitorKey);
+    for (const model::CodedText& key : model::kMonitorKeys)
+        monitor.items.append(key.text.toString());
+    monitor.text = QStringLiteral("SQ off");
+    ComboBox& priority = comboAt(SC::PriorityChannel);
+    priority.sorted = true;
+    priority.addItem(model::kOff.toString());
+    priority.text = model::kOff.toString();
+    priority.enabled = false;
+    comboAt(SC::ScanMode) = makeCombo(model::kScanModes, model::kScanModes[0], false);
+    comboAt(SC::DwellTime) = makeCombo(model::kDwellTimes, u"5.0秒", false);
+    comboAt(SC::RevertChannel) =
+        makeCombo(model::kRevertChannels, model::kRevertChannels[0], false);
+    comboAt(SC::ResumeTime) = makeCombo(model::kResumeTimes, u"5.0秒", false);
+
+    checkAt(SettingCheck::BatterySave) = makeCheck(true);
+    checkAt(SettingCheck::Beep) = makeCheck(true);
+    checkAt(SettingCheck::ScanEnabled) = makeCheck(false);
+    checkAt(SettingCheck::PriorityScan) = makeCheck(false, false);
+    CheckBox& fix = checkAt(SettingCheck::FixOption);
+    fix = makeCheck(false, false);
+    fix.visible = false;
+
+    for (int box = 0; box < model::kScanListSize; ++box) {
+        CheckBox& check = scanListBoxes_[static_cast<std::size_t>(box)];
+        check = makeCheck(false, false);
+        check.caption = model::channelTitle(box + 1);
+    }
+
+    // The channel edit panel: every control in it starts disabled.
+    for (Entry e : {Entry::RxFrequency, Entry::TxFrequency}) {
+        ComboBox& entry = entryAt(e);
+        entry.text = QStringLiteral("400.00000");
+        entry.enabled = false;
+    }
+    for (Entry e : {Entry::RxTone, Entry::TxTone}) {
+        ComboBox& entry = entryAt(e);
+        entry.items = model::toneList();
+        entry.text = model::kOff.toString();
+        entry.enabled = false;
+    }
+    panelCheckAt(PanelCheck::BusyLock) = makeCheck(false, false);
+    panelCheckAt(PanelCheck::TailElimination) = makeCheck(false, false);
+
+    using L = LabelId;
+    labelAt(L::Model) = makeLabel("机型：");
+    labelAt(L::Band) = makeLabel("频段：");
+    labelAt(L::Fix) = makeLabel("FIX", false);
+    labelAt(L::Fix).visible = false;
+    labelAt(L::SquelchLevel) = makeLabel("噪 音 级 数：");
+    labelAt(L::TimeOutTimer) = makeLabel("发射限时TOT:");
+    labelAt(L::ScanEnabled) = makeLabel("信道扫描");
+    labelAt(L::BatterySave) = makeLabel("省电功能");
+    labelAt(L::ScanMode) = makeLabel("扫描方式 ：", false);
+    labelAt(L::DwellTime) = makeLabel("停留时间：", false);
+    labelAt(L::RevertChannel) = makeLabel("恢复信道：", false);
+    labelAt(L::ResumeTime) = makeLabel("回扫时间：", false);
+    labelAt(L::PriorityChannel) = makeLabel("优先扫描信道：", false);
+    labelAt(L::PriorityScan) = makeLabel("优先扫描", false);
+    labelAt(L::RxTone) = makeLabel("接收亚音：", false);
+    labelAt(L::BusyLock) = makeLabel("繁忙锁定", false);
+    labelAt(L::TailElimination) = makeLabel("尾音去除", false);
+    labelAt(L::RxFrequency) = makeLabel("频率MHz：", false);
+    labelAt(L::TxTone) = makeLabel("发射亚音：", false);
+    labelAt(L::TxFrequency) = makeLabel("频率MHz：", false);
+    labelAt(L::MonitorKey) = makeLabel("Monitor Key：");
+    labelAt(L::Bandwidth) = makeLabel("段宽：");
+    labelAt(L::Beep) = makeLabel("Beep标志");
+
+    using F = FrameId;
+    frameAt(F::ModelSelection) = makeFrame(QStringLiteral("机型选择"));
+    frameAt(F::Functions) = makeFrame(QStringLiteral("功能设置"));
+    frameAt(F::Scan) = makeFrame(QStringLiteral("扫描设置"));
+    frameAt(F::ChannelEdit) = makeFrame(QStringLiteral("信道编辑"), false);
+    frameAt(F::Channels) = makeFrame(kWorkingChannelsCaption);
+    frameAt(F::Receive) = makeFrame(QStringLiteral("接受"), false);
+    frameAt(F::Transmit) = makeFrame(QStringLiteral("发送"), false);
+    frameAt(F::ScanList) = makeFrame(QStringLiteral("选扫描信道"), false);
+
+    buttonAt(ButtonId::Delete).caption = QStringLiteral("删除");
+    buttonAt(ButtonId::Delete).enabled = false;
+    buttonAt(ButtonId::Confirm).caption = QStringLiteral("确定");
+    buttonAt(ButtonId::Confirm).enabled = false;
+    buttonAt(ButtonId::ShowWorking).caption = kWorkingChannelsCaption;
+    buttonAt(ButtonId::ShowTest).caption = kTestChannelsCaption;
+    setViewButtons(ChannelView::Working);
+}
+
+// ---- Reading ------------------------------------------------------------------------------
+
+const ComboBox& FormState::combo(SettingCombo c) const {
+    return combos_[slot(c)];
+}
+const CheckBox& FormState::check(SettingCheck c) const {
+    return checks_[slot(c)];
+}
+const CheckBox& FormState::scanListBox(int box) const {
+    return scanListBoxes_.at(static_cast<std::size_t>(box));
+}
+const ComboBox& FormState::entry(Entry e) const {
+    return entries_[slot(e)];
+}
+const CheckBox& FormState::panelCheck(PanelCheck c) const {
+    return panelChecks_[slot(c)];
+}
+const Label& FormState::label(LabelId l) const {
+    return labels_[slot(l)];
+}
+const Frame& FormState::frame(FrameId f) const {
+    return frames_[slot(f)];
+}
+const Button& FormState::button(ButtonId b) const {
+    return buttons_[slot(b)];
+}
+const ListRow& FormState::listRow(int row) const {
+    return rows_.at(static_cast<std::size_t>(row - 1));
+}
+
+int FormState::currentRecord() const {
+    if (currentRow_ == 0) return 0;
+    return channelView_ == ChannelView::Working ? currentRow_
+                                                : currentRow_ + model::kFirstTestRecord - 1;
+}
+
+model::RadioConfiguration FormState::configuration() const {
+    model::RadioConfiguration config;
+    model::Settings& s = config.settings;
+    using SC = SettingCombo;
+    s.model = combo(SC::Model).text;
+    s.band = combo(SC::Band).text;
+    s.bandwidth = combo(SC::Bandwidth).text;
+    s.squelchLevel = combo(SC::SquelchLevel).text;
+    s.timeOutTimer = combo(SC::TimeOutTimer).text;
+    s.monitorKey = combo(SC::MonitorKey).text;
+    s.batterySave = check(SettingCheck::BatterySave).checked;
+    s.beep = check(SettingCheck::Beep).checked;
+    s.scanEnabled = check(SettingCheck::ScanEnabled).checked;
+    for (std::size_t box = 0; box < s.scanList.size(); ++box)
+        s.scanList[box] = scanListBoxes_[box].checked;
+    s.priorityScan = check(SettingCheck::PriorityScan).checked;
+    s.priorityChannel = combo(SC::PriorityChannel).text;
+    s.scanMode = combo(SC::ScanMode).text;
+    s.dwellTime = combo(SC::DwellTime).text;
+    s.resumeTime = combo(SC::ResumeTime).text;
+    s.revertChannel = combo(SC::RevertChannel).text;
+    s.fixOption = check(SettingCheck::FixOption).checked;
+    config.channels = channels_;
+    return config;
+}
+
+// ---- Whole-configuration operations -------------------------------------------------------
+
+void FormState::resetConfiguration() {
+    const model::ResetValues& v = model::kResetValues;
+    guards_.scanConfirmSuppressed = true;
+
+    using SC = SettingCombo;
+    setComboText(SC::Model, v.model.toString());
+    setComboText(SC::SquelchLevel, v.squelchLevel.toString());
+    setComboText(SC::TimeOutTimer, v.timeOutTimer.toString());
+    setCheck(SettingCheck::ScanEnabled, v.scanEnabled);
+    setCheck(SettingCheck::BatterySave, v.batterySave);
+    setCheck(SettingCheck::Beep, v.beep);
+    setComboText(SC::ScanMode, v.scanMode.toString());
+    setComboText(SC::DwellTime, v.dwellTime.toString());
+    setComboText(SC::RevertChannel, v.revertChannel.toString());
+    setComboText(SC::ResumeTime, v.resumeTime.toString());
+    setComboText(SC::PriorityChannel, v.priorityChannel.toString());
+    setComboText(SC::MonitorKey, v.monitorKey.toString());
+    setComboText(SC::Bandwidth, v.bandwidth.toString());
+
+    frameAt(FrameId::ChannelEdit).enabled = false;
+
+    for (int n = 1; n <= model::kRowsPerView; ++n) {
+        channels_[static_cast<std::size_t>(n)].blankValues();
+        refreshChannelRow(n, n);
+    }
+    for (int n = model::kFirstTestRecord; n < model::kRecordCount; ++n)
+        channels_[static_cast<std::size_t>(n)].blankValues();
+
+    channelView_ = ChannelView::Working;
+    setViewButtons(ChannelView::Working);
+
+    frameAt(FrameId::Scan).enabled = true;
+    guards_.scanConfirmSuppressed = false;
+    frameAt(FrameId::ScanList).visible = true;
+}
+
+void FormState::refreshChannelRow(int row, int record) {
+    const model::ChannelRecord& r = channels_.at(static_cast<std::size_t>(record));
+    std::array<QString, 6>& cells = rows_.at(static_cast<std::size_t>(row - 1)).cells;
+    cells[0] = model::displayFrequency(r.field(Field::RxFrequency));
+    cells[1] = model::displayFrequency(r.field(Field::TxFrequency));
+    cells[2] = cellText(r.field(Field::RxTone), 6);
+    cells[3] = cellText(r.field(Field::TxTone), 6);
+    cells[4] = cellText(r.field(Field::BusyLock), 4);
+    cells[5] = cellText(r.field(Field::TailElimination), 4);
+}
+
+void FormState::showWorkingView() {
+    channelView_ = ChannelView::Working;
+    frameAt(FrameId::ChannelEdit).enabled = false;
+    setWorkingViewButtons();
+    frameAt(FrameId::ScanList).visible = true;
+}
+
+void FormState::setWorkingViewButtons() {
+    setViewButtons(ChannelView::Working);
+    frameAt(FrameId::Scan).enabled = true;
+}
+
+void FormState::setViewButtons(ChannelView view) {
+    const bool working = view == ChannelView::Working;
+    buttonAt(ButtonId::ShowWorking).enabled = !working;
+    buttonAt(ButtonId::ShowTest).enabled = working;
+    frameAt(FrameId::Channels).caption = working ? kWorkingChannelsCaption : kTestChannelsCaption;
+}
+
+void FormState::closeEditPanel() {
+    for (Entry e : {Entry::TxTone, Entry::RxTone, Entry::RxFrequency, Entry::TxFrequency})
+        entryAt(e).enabled = false;
+    frameAt(FrameId::Receive).enabled = false;
+    frameAt(FrameId::Transmit).enabled = false;
+    setLabelsEnabled({LabelId::RxTone, LabelId::TxTone, LabelId::RxFrequency, LabelId::TxFrequency},
+                     false);
+    buttonAt(ButtonId::Delete).enabled = false;
+    buttonAt(ButtonId::Confirm).enabled = false;
+    frameAt(FrameId::ChannelEdit).enabled = false;
+    for (PanelCheck c : {PanelCheck::BusyLock, PanelCheck::TailElimination}) {
+        panelCheckAt(c).enabled = false;
+        panelCheckAt(c).checked = false;
+    }
+    setLabelsEnabled({LabelId::BusyLock, LabelId::TailElimination}, false);
+}
+
+// ---- Plain control changes ------------------------------------------------------------------
+
+void FormState::setControlEnabled(LabelId l, bool enabled) {
+    labelAt(l).enabled = enabled;
+}
+void FormState::setControlEnabled(FrameId f, bool enabled) {
+    frameAt(f).enabled = enabled;
+}
+void FormState::setControlEnabled(SettingCheck c, bool enabled) {
+    checkAt(c).enabled = enabled;
+}
+void FormState::setControlEnabled(SettingCombo c, bool enabled) {
+    comboAt(c).enabled = enabled;
+}
+void FormState::setScanListBoxEnabled(int box, bool enabled) {
+    scanListBoxes_.at(static_cast<std::size_t>(box)).enabled = enabled;
+}
+void FormState::setControlVisible(FrameId f, bool visible) {
+    frameAt(f).visible = visible;
+}
+void FormState::setScanListBoxVisible(int box, bool visible) {
+    scanListBoxes_.at(static_cast<std::size_t>(box)).visible = visible;
+}
+
+void FormState::setLabelsEnabled(std::initializer_list<LabelId> ids, bool enabled) {
+    for (LabelId l : ids) labelAt(l).enabled = enabled;
+}
+
+void FormState::setCombosEnabled(std::initializer_list<SettingCombo> ids, bool enabled) {
+    for (SettingCombo c : ids) comboAt(c).enabled = enabled;
+}
+
+}  // namespace zq::editor
