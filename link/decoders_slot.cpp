@@ -1,0 +1,70 @@
+#include "decoders_slot.h"
+
+#include "link/decoders_fields.h"
+
+#include <span>
+
+namespace zq::link {
+
+namespace {
+
+using model::Field;
+
+void setIfDecoded(model::ChannelRecord& record, Field field, const std::optional<QString>& text) {
+    if (text) record.setField(field, *text);
+}
+
+std::span<const OptionalByte, 4> frequencyBytes(const ReplyData& data, int offset) {
+    return std::span<const OptionalByte, 4>(data.data() + offset, 4);
+}
+
+}  // namespace
+
+SlotState decodeFrequencyBlock(const ReplyData& data, model::ChannelRecord& record) {
+    if (isAbsentFrequency(data[kRxFrequencyOffset])) {
+        record.blankValues();
+        return SlotState::Empty;
+    }
+    setIfDecoded(record, Field::RxFrequency,
+                 decodeFrequencyBcd(frequencyBytes(data, kRxFrequencyOffset)));
+    if (isAbsentFrequency(data[kTxFrequencyOffset])) {
+        record.setField(Field::TxFrequency, QString());
+        record.setField(Field::TxTone, QString());
+        return SlotState::ReceiveOnly;
+    }
+    setIfDecoded(record, Field::TxFrequency,
+                 decodeFrequencyBcd(frequencyBytes(data, kTxFrequencyOffset)));
+    return SlotState::Both;
+}
+
+std::optional<QString> decodeToneBlock(const ReplyData& data, SlotState state,
+                                       model::ChannelRecord& record) {
+    setIfDecoded(record, Field::RxTone,
+                 decodeToneCode(data[kRxToneLowOffset], data[kRxToneHighOffset]));
+    setIfDecoded(record, Field::TxTone,
+                 decodeToneCode(data[kTxToneLowOffset], data[kTxToneHighOffset]));
+
+    std::optional<QString> bandwidth;
+    if (const OptionalByte flags = data[kChannelFlagsOffset]) {
+        const ChannelFlagTexts texts = decodeChannelFlags(*flags);
+        const OptionalByte rxToneLow = data[kRxToneLowOffset];
+        if (rxToneLow && *rxToneLow != 0xFF) bandwidth = texts.bandwidth;
+        record.setField(Field::BusyLock, texts.busyLock);
+        record.setField(Field::TailElimination, texts.tailElimination);
+    }
+
+    switch (state) {
+        case SlotState::Empty:
+            for (Field f : {Field::RxTone, Field::TxTone, Field::BusyLock, Field::TailElimination})
+                record.setField(f, QString());
+            break;
+        case SlotState::ReceiveOnly:
+            record.setField(Field::TxTone, QString());
+            break;
+        case SlotState::Both:
+            break;
+    }
+    return bandwidth;
+}
+
+}  // namespace zq::link

@@ -1,0 +1,46 @@
+#include "memory_map.h"
+
+namespace zq::link {
+
+namespace {
+
+char byteChar(std::uint8_t b) {
+    return static_cast<char>(b);
+}
+
+void appendAddress(QByteArray& frame, quint16 address) {
+    frame.append(byteChar(static_cast<std::uint8_t>(address >> 8)));
+    frame.append(byteChar(static_cast<std::uint8_t>(address & 0xFF)));
+}
+
+}  // namespace
+
+QByteArray readRequest(quint16 address) {
+    QByteArray frame;
+    frame.reserve(kReadRequestSize);
+    frame.append(byteChar(kReadCommand));
+    appendAddress(frame, address);
+    frame.append(byteChar(kBlockLength));
+    return frame;
+}
+
+QByteArray writeFrame(quint16 address, const Block& data) {
+    QByteArray frame;
+    frame.reserve(kWriteFrameSize);
+    frame.append(byteChar(kWriteCommand));
+    appendAddress(frame, address);
+    frame.append(byteChar(kBlockLength));
+    for (std::uint8_t b : data) frame.append(byteChar(b));
+    return frame;
+}
+
+ReplyData replyData(const QByteArray& reply) {
+    ReplyData data;
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        const qsizetype at = kReplyDataOffset + static_cast<qsizetype>(i);
+        if (at < reply.size()) data[i] = static_cast<std::uint8_t>(reply[at]);
+    }
+    return data;
+}
+
+}  // namespace zq::link

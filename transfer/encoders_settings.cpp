@@ -1,0 +1,117 @@
+#include "encoders_settings.h"
+
+#include "model/number_text.h"
+#include "model/value_lists.h"
+#include "transfer/encoders_text.h"
+
+#include <algorithm>
+
+namespace zq::transfer {
+
+namespace {
+
+using namespace zq::link;
+
+int revertNumber(QStringView text) {
+    return model::positionOf(model::kRevertChannels, trimBlanks(text)).value_or(0);
+}
+
+// "2.5秒" as 2.5: the unit is whatever the last character is.
+double secondsOf(QStringView text) {
+    const QStringView t = trimBlanks(text);
+    return model::numericValue(t.first(std::max<qsizetype>(t.size() - 1, 0)));
+}
+
+int checkedBoxes(const model::Settings& settings) {
+    return static_cast<int>(std::count(settings.scanList.begin(), settings.scanList.end(), true));
+}
+
+std::uint8_t scanControl(const model::Settings& settings) {
+    if (!settings.scanEnabled) return kScanOff;
+    int control = kScanOnBase + revertNumber(settings.revertChannel);
+    if (!settings.priorityScan) control += kPriorityScanOffBit;
+    if (trimBlanks(settings.scanMode) == model::kScanModes[1]) control += kTimeOperatedBit;
+    return static_cast<std::uint8_t>(control);
+}
+
+// The channel number in the last two characters, minus one. A text naming no channel from 1
+// up ("CH00", "CHxx") has no position in the radio and is sent as no priority channel.
+std::uint8_t priorityChannelByte(const model::Settings& settings) {
+    const QStringView t = trimBlanks(settings.priorityChannel);
+    if (!settings.priorityScan || t.isEmpty() || t == model::kOff) return kNoPriorityChannel;
+    const QStringView lastTwo = t.last(std::min<qsizetype>(t.size(), 2));
+    const std::int64_t channel = roundClamped(model::numericValue(lastTwo), 0, 99);
+    return channel >= 1 ? static_cast<std::uint8_t>(channel - 1) : kNoPriorityChannel;
+}
+
+std::uint8_t monitorKeyCode(QStringView text) {
+    auto codeOf = [](QStringView key) -> std::optional<std::uint8_t> {
+        for (const model::CodedText& entry : model::kMonitorKeys)
+            if (entry.text == key) return entry.radioCode;
+        return std::nullopt;
+    };
+    // A text from outside the list (a file may hold one) is sent as the reset value.
+    return codeOf(text).value_or(*codeOf(model::kResetValues.monitorKey));
+}
+
+// The time-out's digits are its first two characters in a three-character text and its first
+// three in a longer one. Shorter texts are read whole, and the result is kept to the radio's
+// codes 1..10, so a text from outside the list can never switch the time-out off.
+std::uint8_t timeOutCode(QStringView text) {
+    const qsizetype digits = text.size() == 3 ? 2 : text.size() > 3 ? 3 : text.size();
+    const double seconds = model::numericValue(text.first(digits));
+    return static_cast<std::uint8_t>(roundClamped(
+        seconds / kTimeOutUnitSeconds, 1, static_cast<std::int64_t>(model::kTimeOutTimers.size())));
+}
+
+// A band text from outside the list is sent as the start-up band.
+std::uint8_t bandCode(QStringView text) {
+    const int position = model::bandPosition(text).value_or(model::kStartupBandPosition);
+    return model::kBands[position].radioCode;
+}
+
+}  // namespace
+
+Block encodeScanBlock(const model::Settings& settings) {
+    Block block = kFillData;
+    block[0] = scanControl(settings);
+    block[1] = kScanByte1;
+    block[2] = roundToByte(secondsOf(settings.dwellTime) * kDwellUnitsPerSecond);
+    block[3] = roundToByte(secondsOf(settings.resumeTime) * kResumeUnitsPerSecond);
+    block[5] = static_cast<std::uint8_t>(checkedBoxes(settings));
+    block[6] = priorityChannelByte(settings);
+    return block;
+}
+
+Block encodeScanListBlock(const model::Settings& settings) {
+    if (!settings.scanEnabled) return kFillData;
+    std::array<int, 16> entries;
+    entries.fill(kNoScanEntry);
+    std::size_t next = 0;
+    for (std::size_t box = 0; box < settings.scanList.size(); ++box)
+        if (settings.scanList[box]) entries[next++] = static_cast<int>(box);
+    Block block{};
+    for (std::size_t k = 0; k < block.size(); ++k)
+        block[k] = static_cast<std::uint8_t>(entries[2 * k] * 16 + entries[2 * k + 1]);
+    return block;
+}
+
+Block encodeFunctionBlock(const model::Settings& settings) {
+    Block block = kFillData;
+    int switches = kFunctionBase;
+    if (settings.batterySave) switches += kBatterySaveBit;
+    if (settings.beep) switches += kBeepBit;
+    block[0] = static_cast<std::uint8_t>(switches);
+    block[1] = static_cast<std::uint8_t>(digitAt(settings.squelchLevel, 1));
+    block[2] = monitorKeyCode(settings.monitorKey);
+    block[3] = timeOutCode(settings.timeOutTimer);
+    return block;
+}
+
+Block encodeBandBlock(const model::Settings& settings) {
+    Block block = kBandBlockTemplate;
+    block[kBandCodeOffset] = bandCode(settings.band);
+    return block;
+}
+
+}  // namespace zq::transfer
