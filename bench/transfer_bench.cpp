@@ -1,0 +1,133 @@
+// Times a whole write and a whole read through the real serial port class against the radio
+// emulator on a pseudo-terminal, and compares them with the protocol's own pacing: the sum of
+// the pauses the transfer prescribes, measured by running the same transfer on a virtual clock.
+//
+//     build/bench/transfer_bench
+
+#include "editor/form_state.h"
+#include "link/link_session.h"
+#include "link/port_selection.h"
+#include "link/qserialport_link.h"
+#include "link/real_clock.h"
+#include "link/settings_file.h"
+#include "link/testing/fake_radio_link.h"
+#include "link/testing/virtual_clock.h"
+#include "sim/pty_radio.h"
+#include "sim/radio_emulator.h"
+#include "transfer/read_from_radio.h"
+#include "transfer/write_to_radio.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <functional>
+#include <thread>
+
+namespace {
+
+using namespace zq;
+
+class SilentPrompter final : public editor::Prompter {
+public:
+    bool askOkCancel(const QString&, const QString&) override { return true; }
+    void tell(const QString& text, const QString&, editor::MessageIcon) override {
+        std::fprintf(stderr, "message: %s\n", qPrintable(text));
+    }
+};
+
+class NoObserver final : public transfer::TransferObserver {
+public:
+    void setWindowEnabled(bool) override {}
+    void setStatusText(const QString&) override {}
+    void showProgress(int) override {}
+    void setProgress(int) override {}
+    void hideProgress() override {}
+};
+
+using Transfer = std::function<transfer::TransferResult(editor::FormState&, link::LinkSession&,
+                                                        link::PortSelection&)>;
+
+double cpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// The transfer on a virtual clock that adds nothing to any pause: the protocol's minimum.
+double minimumSeconds(const Transfer& transfer, editor::FormState form, link::PortSelection& ports) {
+    link::testing::VirtualClock clock(0, 0);
+    sim::RadioEmulator radio;
+    link::testing::FakeRadioLink fake(clock, [&](std::uint8_t b, std::uint32_t t) { return radio.receive(b, t); });
+    link::LinkSession session{fake, clock};
+    transfer(form, session, ports);
+    return clock.elapsed() / 1000.0;
+}
+
+void report(const char* name, double wall, double minimum, double cpu) {
+    std::printf("%-6s wall %7.3f s  minimum %7.3f s  ratio %.4f  cpu %6.3f s (%.2f %% of wall)\n", name,
+                wall, minimum, wall / minimum, cpu, 100.0 * cpu / wall);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    link::PortSelection ports(link::SettingsFile(link::SettingsFolders{dir.path(), dir.path()}));
+    SilentPrompter prompter;
+    editor::FormState form(prompter);
+    form.resetConfiguration();
+    for (int row = 1; row <= 16; ++row) {
+        form.selectRow(row);
+        form.setEntryText(editor::Entry::RxFrequency, QStringLiteral("41%1.125").arg(row % 10));
+        form.setEntryText(editor::Entry::TxFrequency, QStringLiteral("41%1.125").arg(row % 10));
+        form.confirmChannel();
+    }
+
+    link::RealClock radioClock;
+    sim::RadioEmulator radio;
+    sim::PtyRadio pty(radio, radioClock);
+    if (const QString error = pty.open(); !error.isEmpty()) {
+        std::fprintf(stderr, "cannot start the emulator: %s\n", qPrintable(error));
+        return 1;
+    }
+    std::thread server([&] { pty.run(); });
+
+    link::QSerialPortLink port;
+    port.setDevice(pty.devicePath());
+    link::RealClock clock;
+    link::LinkSession session{port, clock};
+    NoObserver observer;
+
+    const std::pair<const char*, Transfer> transfers[] = {
+        {"write", [&](editor::FormState& f, link::LinkSession& s, link::PortSelection& p) {
+             return transfer::writeToRadio(f, s, p, observer);
+         }},
+        {"read", [&](editor::FormState& f, link::LinkSession& s, link::PortSelection& p) {
+             return transfer::readFromRadio(f, s, p, observer);
+         }},
+    };
+    int status = 0;
+    for (const auto& [name, run] : transfers) {
+        const double minimum = minimumSeconds(run, form, ports);
+        const double cpuBefore = cpuSeconds();
+        QElapsedTimer timer;
+        timer.start();
+        const transfer::TransferResult result = run(form, session, ports);
+        const double wall = double(timer.nsecsElapsed()) / 1e9;
+        const double cpu = cpuSeconds() - cpuBefore;
+        if (result != transfer::TransferResult::Success) {
+            std::fprintf(stderr, "%s failed\n", name);
+            status = 1;
+        }
+        report(name, wall, minimum, cpu);
+    }
+    pty.requestStop();
+    server.join();
+    return status;
+}

@@ -1,0 +1,69 @@
+#include "link/port_map.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace zq::link {
+
+namespace {
+
+// "COMn" with n from 1; the number as int, or 0 when the text is no such name.
+int comNumber(QStringView text) {
+    if (!text.startsWith(u"COM", Qt::CaseInsensitive)) return 0;
+    const QStringView digits = text.mid(3);
+    if (digits.isEmpty() || digits.size() > 4 || digits.front() == u'0') return 0;
+    for (const QChar c : digits)
+        if (c < u'0' || c > u'9') return 0;
+    return digits.toInt();
+}
+
+}  // namespace
+
+PortMap PortMap::fromText(QStringView text) {
+    PortMap map;
+    for (QStringView line : text.split(u'\n')) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(u'#')) continue;
+        const auto equals = line.indexOf(u'=');
+        if (equals < 0) continue;
+        const int n = comNumber(line.left(equals).trimmed());
+        const QStringView device = line.mid(equals + 1).trimmed();
+        if (n == 0 || device.isEmpty()) continue;
+        map.entries_[n] = device.toString();
+    }
+    return map;
+}
+
+PortMap PortMap::fromFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return fromText(QString::fromUtf8(file.readAll()));
+}
+
+QString PortMap::defaultDevice(int portNumber) {
+#ifdef Q_OS_WIN
+    return QStringLiteral("COM%1").arg(portNumber);
+#else
+    return QStringLiteral("/dev/ttyUSB%1").arg(portNumber - 1);
+#endif
+}
+
+QString PortMap::deviceFor(int portNumber) const {
+    const auto it = entries_.find(portNumber);
+    return it != entries_.end() ? it->second : defaultDevice(portNumber);
+}
+
+QString PortMap::resolve(const QString& name) const {
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty()) return {};
+    if (const int n = comNumber(trimmed)) return deviceFor(n);
+#ifdef Q_OS_WIN
+    return trimmed;
+#else
+    if (trimmed.contains(u'/')) return QFileInfo(trimmed).absoluteFilePath();
+    return QStringLiteral("/dev/") + trimmed;
+#endif
+}
+
+}  // namespace zq::link

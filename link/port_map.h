@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <map>
+
+namespace zq::link {
+
+// Which device stands behind COMn. The port menu only knows COM1..COM4; the file "ports.conf"
+// beside the settings file can send each of them to any device (a USB adapter with another
+// name, a pseudo-terminal of the radio emulator):
+//
+//     # lines COMn=DEVICE; blank lines, comments and anything else are ignored
+//     COM1=/dev/ttyUSB3
+//     COM2=/tmp/zq572-radio
+//
+// Without a line, COMn is "COMn" on Windows and /dev/ttyUSB(n-1) elsewhere.
+class PortMap {
+  public:
+    PortMap() = default;
+
+    // The lines of a ports.conf text; later lines for the same port win.
+    static PortMap fromText(QStringView text);
+    // A missing or unreadable file gives the defaults.
+    static PortMap fromFile(const QString& path);
+
+    static QString defaultDevice(int portNumber);
+    QString deviceFor(int portNumber) const;
+    // A name the user typed: "COMn" (any case) goes through the map, a path is made absolute,
+    // and a bare name is a device under /dev ("ttyS0"), as the serial port takes it.
+    QString resolve(const QString& name) const;
+
+    const std::map<int, QString>& entries() const { return entries_; }
+
+  private:
+    std::map<int, QString> entries_;
+};
+
+inline constexpr QStringView kPortsFileName = u"ports.conf";
+
+}  // namespace zq::link

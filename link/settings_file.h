@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+#include <optional>
+
+namespace zq::link {
+
+// Where the settings file may live: the program's folder, as the program has always kept it,
+// and a per-user folder for installations whose program folder cannot be written.
+struct SettingsFolders {
+    QString program;
+    QString fallback;
+
+    // The running program's folder and the user's configuration folder of this application.
+    static SettingsFolders standard();
+};
+
+inline constexpr QStringView kSettingsFileName = u"Zemlo.dat";
+
+// The settings file "Zemlo.dat": PortNumber as a 2-byte little-endian signed integer at offset 0;
+// nothing else in the file is read or written. Each read or write opens the file (creating it
+// empty when missing) and closes it again. The file in the program's folder is used when it can
+// be opened for reading and writing there, otherwise the one in the fallback folder.
+class SettingsFile {
+  public:
+    explicit SettingsFile(SettingsFolders folders);
+
+    // The stored value, or nothing when the file holds fewer than two bytes or no file can be
+    // opened in either folder.
+    std::optional<std::int16_t> readPortNumber() const;
+    // False when no file could be opened or written.
+    bool writePortNumber(std::int16_t value) const;
+
+    // The file the next read or write uses (creating it as those do); empty when neither folder
+    // works.
+    QString locate() const;
+    // A file beside the settings file, such as the port map.
+    QString siblingPath(QStringView fileName) const;
+
+    const SettingsFolders& folders() const { return folders_; }
+
+  private:
+    SettingsFolders folders_;
+};
+
+}  // namespace zq::link

@@ -1,0 +1,101 @@
+// zq572-sim: a ZQ-572 radio on a pseudo-terminal, for trying the utility without hardware.
+
+#include "link/real_clock.h"
+#include "link/trace.h"
+#include "sim/pty_radio.h"
+#include "sim/radio_emulator.h"
+#include "sim/radio_image.h"
+#include "sim/sim_options.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTextStream>
+
+#include <csignal>
+#include <memory>
+
+namespace {
+
+// The one radio of this process, for the signal handler; requestStop() only writes to a pipe.
+zq::sim::PtyRadio* runningRadio = nullptr;
+
+extern "C" void stopOnSignal(int) {
+    if (runningRadio) runningRadio->requestStop();
+}
+
+void installStopHandlers() {
+    struct sigaction action {};
+    action.sa_handler = stopOnSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGHUP, &action, nullptr);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+
+    const auto parsed = zq::sim::parseSimOptions(app.arguments().mid(1));
+    if (parsed.helpRequested) {
+        out << zq::sim::simUsage();
+        return 0;
+    }
+    if (!parsed.error.isEmpty()) {
+        err << "zq572-sim: " << parsed.error << "\n\n" << zq::sim::simUsage();
+        return 2;
+    }
+    const zq::sim::SimOptions& options = parsed.options;
+
+    zq::sim::RadioImage image = zq::sim::defaultImage();
+    if (!options.imagePath.isEmpty()) {
+        const auto loaded = zq::sim::loadImage(options.imagePath);
+        if (!loaded.image) {
+            err << "zq572-sim: " << loaded.error << '\n';
+            return 1;
+        }
+        image = *loaded.image;
+    }
+    zq::sim::RadioEmulator radio(image, options.faults);
+
+    zq::link::RealClock clock;
+    QFile traceFile(options.tracePath);
+    std::unique_ptr<zq::link::Trace> trace;
+    if (!options.tracePath.isEmpty()) {
+        if (!traceFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            err << "zq572-sim: " << options.tracePath << ": " << traceFile.errorString() << '\n';
+            return 1;
+        }
+        trace = std::make_unique<zq::link::Trace>(traceFile, clock);
+    }
+
+    zq::sim::PtyRadio pty(radio, clock, trace.get());
+    pty.setReplyDelay(options.replyDelayMs);
+    if (const QString error = pty.open(options.linkPath); !error.isEmpty()) {
+        err << "zq572-sim: " << error << '\n';
+        return 1;
+    }
+    out << "zq572-sim: radio on " << pty.devicePath();
+    if (!options.linkPath.isEmpty()) out << " (link " << options.linkPath << ')';
+    out << Qt::endl;
+
+    runningRadio = &pty;
+    installStopHandlers();
+    const bool clean = pty.run();
+    runningRadio = nullptr;
+    pty.close();
+
+    int status = clean ? 0 : 1;
+    if (!clean) err << "zq572-sim: the terminal failed\n";
+    if (!options.savePath.isEmpty()) {
+        if (const QString error = zq::sim::saveImage(radio.image(), options.savePath);
+            !error.isEmpty()) {
+            err << "zq572-sim: " << error << '\n';
+            status = 1;
+        }
+    }
+    return status;
+}

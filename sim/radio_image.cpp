@@ -1,0 +1,86 @@
+#include "sim/radio_image.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <initializer_list>
+
+namespace zq::sim {
+
+namespace {
+
+void put(RadioImage& image, int address, std::initializer_list<std::uint8_t> bytes) {
+    for (const std::uint8_t byte : bytes) image[static_cast<std::size_t>(address++)] = byte;
+}
+
+}  // namespace
+
+RadioImage defaultImage() {
+    RadioImage image;
+    image.fill(0xFF);
+
+    // Channel slots: receive and transmit frequency (BCD, 10 Hz units, least significant byte
+    // first), receive and transmit tone, flags, step flags, filler.
+    // CH01 400.125, no tones, busy lock and tail elimination on.
+    put(image, 0x0010, {0x00, 0x25, 0x01, 0x40, 0x00, 0x25, 0x01, 0x40});
+    put(image, 0x0018, {0xFF, 0xFF, 0xFF, 0xFF, 0xF8, 0x01, 0x01, 0xFF});
+    // CH02 405.500, CTCSS 67.0 both ways, busy lock off.
+    put(image, 0x0020, {0x00, 0x00, 0x55, 0x40, 0x00, 0x00, 0x55, 0x40});
+    put(image, 0x0028, {0x70, 0x06, 0x70, 0x06, 0xF9, 0x01, 0x01, 0xFF});
+    // CH03 receive 410.025, transmit 415.025, DCS D023N both ways.
+    put(image, 0x0030, {0x00, 0x25, 0x00, 0x41, 0x00, 0x25, 0x50, 0x41});
+    put(image, 0x0038, {0x23, 0x80, 0x23, 0x80, 0xF8, 0x01, 0x01, 0xFF});
+    // CH04 receive only 418.000, CTCSS 88.5, both options off.
+    put(image, 0x0040, {0x00, 0x00, 0x80, 0x41, 0xFF, 0xFF, 0xFF, 0xFF});
+    put(image, 0x0048, {0x85, 0x08, 0xFF, 0xFF, 0xFB, 0x01, 0xFF, 0xFF});
+    // CH05 412.5125, receive CTCSS 100.0, transmit DCS D754I.
+    put(image, 0x0050, {0x50, 0x12, 0x25, 0x41, 0x50, 0x12, 0x25, 0x41});
+    put(image, 0x0058, {0x00, 0x10, 0x54, 0xC7, 0xF8, 0x01, 0x01, 0xFF});
+
+    // Test channels 1 to 3: 400.000, 410.000 and 419.975, no tones.
+    put(image, 0x0110, {0x00, 0x00, 0x00, 0x40, 0x00, 0x00, 0x00, 0x40});
+    put(image, 0x0118, {0xFF, 0xFF, 0xFF, 0xFF, 0xF8, 0x01, 0x01, 0xFF});
+    put(image, 0x0120, {0x00, 0x00, 0x10, 0x41, 0x00, 0x00, 0x10, 0x41});
+    put(image, 0x0128, {0xFF, 0xFF, 0xFF, 0xFF, 0xF8, 0x01, 0x01, 0xFF});
+    put(image, 0x0130, {0x00, 0x75, 0x99, 0x41, 0x00, 0x75, 0x99, 0x41});
+    put(image, 0x0138, {0xFF, 0xFF, 0xFF, 0xFF, 0xF8, 0x01, 0x01, 0xFF});
+
+    // The counting blocks every write leaves behind.
+    put(image, 0x0280, {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08});
+    put(image, 0x0288, {0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x0E, 0x0F, 0x10});
+    // Scan off (dwell 5.0 s and resume 0.5 s kept from when it was on); empty scan list.
+    put(image, 0x03B0, {0xFF, 0x05, 0x32, 0x19, 0xFF, 0x00, 0xFF, 0xFF});
+    // Battery save and beep on, squelch 5, monitor momentary, time-out 6 x 30 s.
+    put(image, 0x03C0, {0xFF, 0x05, 0x01, 0x06, 0xFF, 0xFF, 0xFF, 0xFF});
+    // Band 400-420 MHz.
+    put(image, 0x03D0, {0x00, 0x00, 0xF8, 0x37, 0x30, 0x31, 0x33, 0x50});
+    return image;
+}
+
+ImageLoad loadImage(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {std::nullopt, QStringLiteral("%1: %2").arg(path, file.errorString())};
+    const QByteArray bytes = file.read(kImageSize + 1);
+    if (bytes.size() != kImageSize)
+        return {std::nullopt, QStringLiteral("%1: a memory image is %2 bytes, this file has %3")
+                                  .arg(path)
+                                  .arg(kImageSize)
+                                  .arg(bytes.size() > kImageSize ? QStringLiteral("more")
+                                                                 : QString::number(bytes.size()))};
+    RadioImage image;
+    for (int i = 0; i < kImageSize; ++i)
+        image[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(bytes[i]);
+    return {image, {}};
+}
+
+QString saveImage(const RadioImage& image, const QString& path) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QStringLiteral("%1: %2").arg(path, file.errorString());
+    file.write(reinterpret_cast<const char*>(image.data()), kImageSize);
+    if (!file.commit()) return QStringLiteral("%1: %2").arg(path, file.errorString());
+    return {};
+}
+
+}  // namespace zq::sim

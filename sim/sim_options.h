@@ -1,0 +1,32 @@
+#pragma once
+
+#include "sim/radio_faults.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+namespace zq::sim {
+
+// What the command line of zq572-sim asks for.
+struct SimOptions {
+    QString linkPath;   // --link PATH: a symbolic link to the terminal
+    QString imagePath;  // --image FILE: the memory to start from
+    QString savePath;   // --save FILE: where the memory goes on exit
+    QString tracePath;  // --trace FILE
+    std::uint32_t replyDelayMs = 0;
+    RadioFaults faults;
+};
+
+struct SimOptionsParse {
+    SimOptions options;
+    QString error;  // not empty: the command line is wrong, this says why
+    bool helpRequested = false;
+};
+
+// `arguments` without the program name.
+SimOptionsParse parseSimOptions(const QStringList& arguments);
+QString simUsage();
+
+}  // namespace zq::sim

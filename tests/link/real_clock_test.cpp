@@ -1,0 +1,59 @@
+#include "link/real_clock.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+using namespace zq::link;
+
+namespace {
+
+QCoreApplication& application() {
+    static int argc = 1;
+    static char name[] = "link_tests";
+    static char* argv[] = {name, nullptr};
+    static auto* app = new QCoreApplication(argc, argv);
+    return *app;
+}
+
+std::chrono::steady_clock::duration timed(RealClock& clock, int ms) {
+    const auto start = std::chrono::steady_clock::now();
+    clock.waitMs(ms);
+    return std::chrono::steady_clock::now() - start;
+}
+
+}  // namespace
+
+// Only lower bounds here: how close a wait comes to its length is measured in bench/.
+TEST(RealClock, WaitsLastMoreThanAsked) {
+    application();
+    RealClock clock;
+    EXPECT_GE(timed(clock, 0), std::chrono::milliseconds(1));
+    EXPECT_GE(timed(clock, 5), std::chrono::milliseconds(6));
+    EXPECT_GE(timed(clock, -3), std::chrono::milliseconds(1));
+}
+
+TEST(RealClock, EventsAreDeliveredWhileWaiting) {
+    application();
+    RealClock clock;
+    bool fired = false;
+    QTimer::singleShot(0, [&] { fired = true; });
+    clock.waitMs(10);
+    EXPECT_TRUE(fired);
+}
+
+TEST(RealClock, TickCountAdvancesWithWaits) {
+    application();
+    RealClock clock;
+    const auto before = clock.tickCount();
+    clock.waitMs(3);
+    EXPECT_GE(ticksBetween(before, clock.tickCount()), 3u);
+}
+
+TEST(Clock, ElapsedTimeSurvivesTheCounterWrapping) {
+    EXPECT_EQ(ticksBetween(0xFFFFFFF0u, 0x10u), 0x20u);
+    EXPECT_EQ(ticksBetween(5u, 5u), 0u);
+}

@@ -1,0 +1,150 @@
+#include "transfer/write_to_radio.h"
+
+#include "link/memory_map.h"
+#include "transfer_fixture.h"
+
+#include <numeric>
+#include <set>
+
+using namespace zq;
+using namespace zq::transfer;
+using namespace zq::transfer::testing;
+using editor::Entry;
+using editor::SettingCheck;
+
+namespace {
+
+// Pause tokens of one block of 12 bytes, from its pacing and settle pause.
+QStringList frameTokens(const QByteArray& frame, const QString& pacing, int settle) {
+    QStringList t;
+    for (qsizetype i = 0; i < frame.size(); ++i) {
+        const QString send = QStringLiteral("S%1").arg(quint8(frame[i]), 2, 16, QLatin1Char('0')).toUpper();
+        if (pacing == "after") {
+            t << send << (i + 1 < frame.size() ? "W10" : QStringLiteral("W%1").arg(settle));
+            continue;
+        }
+        if (i > 0) t << "W10";
+        else if (pacing == "before") t << "W10";
+        else if (pacing == "first 5 ms") t << "W5";
+        t << send;
+    }
+    if (pacing != "after") t << QStringLiteral("W%1").arg(settle);
+    t << "T";
+    return t;
+}
+
+void enterChannel(editor::FormState& form, int row, const QString& rx, const QString& tx) {
+    form.selectRow(row);
+    form.setEntryText(Entry::RxFrequency, rx);
+    form.setEntryText(Entry::TxFrequency, tx);
+    form.confirmChannel();
+}
+
+class WriteToRadio : public TransferFixture {
+protected:
+    WriteToRadio() {
+        form.resetConfiguration();
+        enterChannel(form, 1, "136.125", "136.125");
+        prompter.shown.clear();
+    }
+    qsizetype framesSent() const { return (link.sent().size() - 10) / 12; }
+};
+
+}  // namespace
+
+TEST_F(WriteToRadio, ScanSettingsThatCannotBeWrittenStopBeforeAnythingIsSent) {
+    form.setCheck(SettingCheck::ScanEnabled, true);  // scan on, no channel in the list
+    EXPECT_EQ(writeToRadio(form, session, ports, observer), TransferResult::ScanSettingsInvalid);
+
+    form.setCheck(SettingCheck::PriorityScan, true);  // priority channel still "OFF"
+    form.setCheck(SettingCheck::ScanEnabled, false);  // asks; the recording prompter says OK
+    ASSERT_TRUE(form.check(SettingCheck::PriorityScan).checked);
+    EXPECT_EQ(writeToRadio(form, session, ports, observer), TransferResult::ScanSettingsInvalid);
+
+    EXPECT_TRUE(link.sent().isEmpty());
+    EXPECT_FALSE(observer.everDisabled);
+    EXPECT_EQ(prompter.shown.back().text, QString::fromUtf8("扫描信道设置错误 !"));
+    EXPECT_EQ(prompter.shown.back().title, QString::fromUtf8("系统信息"));
+}
+
+TEST_F(WriteToRadio, WholeWriteFollowsThePacingOfEveryBlock) {
+    ASSERT_EQ(writeToRadio(form, session, ports, observer), TransferResult::Success);
+
+    const QByteArray frames = link.sent().mid(10);
+    ASSERT_EQ(frames.size(), 73 * 12);
+    auto frame = [&](int block) { return frames.mid(12 * (block - 1), 12); };
+    EXPECT_EQ(frame(3).toHex(' '), "57 00 10 08 00 25 61 13 00 25 61 13");
+
+    QStringList expected{"W0"};  // the port opens, with no byte delay yet in the first transfer
+    expected << handshakeTokens();
+    expected << "W10";  // before the progress bar shows
+    int block = 1;
+    auto add = [&](const QString& pacing, int settle) { expected << frameTokens(frame(block++), pacing, settle); };
+    add("after", 10);
+    add("after", 10);
+    for (int r = 1; r <= 15; ++r) add("before", 10), add("first at once", 40);
+    for (int r = 16; r <= 31; ++r) add("before", 20), add("before", 20);
+    add("before", 20), add("before", 50);
+    add("before", 100), add("before", 100), add("before", 100), add("before", 100);
+    add("first 5 ms", 100);
+    add("before", 100), add("before", 100);
+    EXPECT_EQ(tokens(), expected);
+    // 0.3 s of handshake, 10 ms before the bar, 10.765 s of blocks.
+    EXPECT_EQ(clock.elapsed(), 11075u);
+
+    std::vector<int> steps(35);
+    std::iota(steps.begin(), steps.end(), 0);
+    EXPECT_EQ(observer.progress, steps);
+    EXPECT_EQ(observer.maximum, 34);
+    EXPECT_FALSE(observer.progressVisible);
+    EXPECT_TRUE(observer.status.isEmpty());
+    EXPECT_TRUE(observer.windowEnabled);
+    EXPECT_TRUE(prompter.shown.empty());
+    EXPECT_EQ(radio.image()[0x10], 0x00);
+    EXPECT_EQ(radio.image()[0x13], 0x13);
+}
+
+TEST_F(WriteToRadio, EveryRequiredAcknowledgementIsChecked) {
+    const std::set<int> notRequired = [] {
+        std::set<int> s{1, 2, 67, 70, 72};
+        for (int r = 1; r <= 15; ++r) s.insert(1 + 2 * r);
+        return s;
+    }();
+    for (int nakAt = 1; nakAt <= 73; ++nakAt) {
+        link::testing::VirtualClock c{0, 0};
+        sim::RadioEmulator r;
+        r.setFaults({.nakAtBlock = nakAt});
+        link::testing::FakeRadioLink l(c, [&](std::uint8_t b, std::uint32_t t) { return r.receive(b, t); });
+        link::LinkSession s{l, c};
+        RecordingObserver o;
+        prompter.shown.clear();
+        const TransferResult result = writeToRadio(form, s, ports, o);
+        const bool required = !notRequired.count(nakAt);
+        EXPECT_EQ(result, required ? TransferResult::ConnectionError : TransferResult::Success) << nakAt;
+        EXPECT_EQ((l.sent().size() - 10) / 12, required ? nakAt : 73) << nakAt;
+        if (required) {
+            ASSERT_EQ(prompter.shown.size(), 1u);
+            EXPECT_EQ(prompter.shown[0].text, QString::fromUtf8("连接错误,请重试!"));
+        }
+        EXPECT_TRUE(o.windowEnabled);
+        EXPECT_FALSE(o.progressVisible);
+    }
+}
+
+TEST_F(WriteToRadio, NoRadioEndsAfterTheHandshake) {
+    radio.setFaults({.silent = true});
+    EXPECT_EQ(writeToRadio(form, session, ports, observer), TransferResult::NoRadio);
+    EXPECT_EQ(link.sent(), QByteArray("\x02PROGRAM\x02\x06"));
+    EXPECT_FALSE(observer.everShown);
+    EXPECT_TRUE(observer.windowEnabled);
+    ASSERT_EQ(prompter.shown.size(), 1u);
+    EXPECT_EQ(prompter.shown[0].text, QString::fromUtf8("未连接对讲机!"));
+}
+
+TEST_F(WriteToRadio, RadioThatStopsAfterRecordTwentyKeepsWhatItGot) {
+    enterChannel(form, 16, "410", "410");
+    radio.setFaults({.stopAfterBlock = 2 + 2 * 20});
+    EXPECT_EQ(writeToRadio(form, session, ports, observer), TransferResult::ConnectionError);
+    EXPECT_EQ(framesSent(), 43);  // the frequency block of record 21 finds no acknowledgement
+    EXPECT_EQ(radio.image()[16 * 16 + 3], 0x41);  // record 16 arrived
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+namespace zq::transfer {
+
+// How a transfer shows itself: the window disables itself, shows the status text and the
+// progress bar; the command-line tool draws a progress line. Messages go through the form
+// state's Prompter.
+class TransferObserver {
+public:
+    virtual ~TransferObserver() = default;
+    virtual void setWindowEnabled(bool enabled) = 0;
+    virtual void setStatusText(const QString& text) = 0;
+    virtual void showProgress(int maximum) = 0;
+    virtual void setProgress(int value) = 0;
+    virtual void hideProgress() = 0;
+};
+
+// The outcome of a read or a write, for callers that need more than the messages shown.
+enum class TransferResult {
+    Success,
+    ScanSettingsInvalid,  // "扫描信道设置错误 !": nothing was sent
+    NoRadio,              // "未连接对讲机!": the handshake was not answered
+    ConnectionError,      // "连接错误,请重试!": a required acknowledgement was missing
+};
+
+inline const QString kScanSettingsInvalidText = QStringLiteral("扫描信道设置错误 !");
+inline const QString kNoRadioText = QStringLiteral("未连接对讲机!");
+inline const QString kConnectionErrorText = QStringLiteral("连接错误,请重试!");
+inline const QString kReadingStatus = QStringLiteral("正在读频...");
+inline const QString kWritingStatus = QStringLiteral("正在写频...");
+
+}  // namespace zq::transfer
