@@ -21,9 +21,8 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
-
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <thread>
 
@@ -32,7 +31,7 @@ namespace {
 using namespace zq;
 
 class SilentPrompter final : public editor::Prompter {
-public:
+  public:
     bool askOkCancel(const QString&, const QString&) override { return true; }
     void tell(const QString& text, const QString&, editor::MessageIcon) override {
         std::fprintf(stderr, "message: %s\n", qPrintable(text));
@@ -40,7 +39,7 @@ public:
 };
 
 class NoObserver final : public transfer::TransferObserver {
-public:
+  public:
     void setWindowEnabled(bool) override {}
     void setStatusText(const QString&) override {}
     void showProgress(int) override {}
@@ -51,26 +50,29 @@ public:
 using Transfer = std::function<transfer::TransferResult(editor::FormState&, link::LinkSession&,
                                                         link::PortSelection&)>;
 
-double cpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+// CPU time of the calling thread: the utility's side. The emulator runs on a thread of its own
+// and is not counted.
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
 // The transfer on a virtual clock that adds nothing to any pause: the protocol's minimum.
-double minimumSeconds(const Transfer& transfer, editor::FormState form, link::PortSelection& ports) {
+double minimumSeconds(const Transfer& transfer, editor::FormState form,
+                      link::PortSelection& ports) {
     link::testing::VirtualClock clock(0, 0);
     sim::RadioEmulator radio;
-    link::testing::FakeRadioLink fake(clock, [&](std::uint8_t b, std::uint32_t t) { return radio.receive(b, t); });
+    link::testing::FakeRadioLink fake(
+        clock, [&](std::uint8_t b, std::uint32_t t) { return radio.receive(b, t); });
     link::LinkSession session{fake, clock};
     transfer(form, session, ports);
     return clock.elapsed() / 1000.0;
 }
 
 void report(const char* name, double wall, double minimum, double cpu) {
-    std::printf("%-6s wall %7.3f s  minimum %7.3f s  ratio %.4f  cpu %6.3f s (%.2f %% of wall)\n", name,
-                wall, minimum, wall / minimum, cpu, 100.0 * cpu / wall);
+    std::printf("%-6s wall %7.3f s  minimum %7.3f s  ratio %.4f  cpu %6.3f s (%.2f %% of wall)\n",
+                name, wall, minimum, wall / minimum, cpu, 100.0 * cpu / wall);
 }
 
 }  // namespace
@@ -105,22 +107,24 @@ int main(int argc, char** argv) {
     NoObserver observer;
 
     const std::pair<const char*, Transfer> transfers[] = {
-        {"write", [&](editor::FormState& f, link::LinkSession& s, link::PortSelection& p) {
+        {"write",
+         [&](editor::FormState& f, link::LinkSession& s, link::PortSelection& p) {
              return transfer::writeToRadio(f, s, p, observer);
          }},
-        {"read", [&](editor::FormState& f, link::LinkSession& s, link::PortSelection& p) {
+        {"read",
+         [&](editor::FormState& f, link::LinkSession& s, link::PortSelection& p) {
              return transfer::readFromRadio(f, s, p, observer);
          }},
     };
     int status = 0;
     for (const auto& [name, run] : transfers) {
         const double minimum = minimumSeconds(run, form, ports);
-        const double cpuBefore = cpuSeconds();
+        const double cpuBefore = threadCpuSeconds();
         QElapsedTimer timer;
         timer.start();
         const transfer::TransferResult result = run(form, session, ports);
         const double wall = double(timer.nsecsElapsed()) / 1e9;
-        const double cpu = cpuSeconds() - cpuBefore;
+        const double cpu = threadCpuSeconds() - cpuBefore;
         if (result != transfer::TransferResult::Success) {
             std::fprintf(stderr, "%s failed\n", name);
             status = 1;

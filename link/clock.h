@@ -12,7 +12,7 @@ class Clock {
 
     // A millisecond counter that wraps around at 2^32.
     virtual std::uint32_t tickCount() const = 0;
-    // Waits until more than `ms` milliseconds have passed (at least ms + 1), keeping the event
+    // Waits until more than `ms` milliseconds have passed (however little more), keeping the event
     // loop of the calling thread running. A negative wait counts as 0.
     virtual void waitMs(int ms) = 0;
 };

@@ -3,6 +3,10 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -17,12 +21,22 @@ using SteadyClock = std::chrono::steady_clock;
 // The event loop's timer may wake a little late; it is asked to stop this much early and the
 // rest is slept.
 constexpr auto kTimerLead = 1500us;
-// Sleep steps of the final stretch: short enough to end close to the deadline.
-constexpr auto kFinalStep = 200us;
+// A wait ends this long after its n milliseconds: "more than n", without the whole extra
+// millisecond a millisecond counter would add to every one of the hundreds of pauses of a
+// transfer.
+constexpr auto kPastDeadline = 50us;
+// Sleep steps of the final stretch, between which events are delivered once more.
+constexpr auto kFinalStep = 500us;
 
 }  // namespace
 
-RealClock::RealClock(QEventLoop::ProcessEventsFlags flags) : flags_(flags) {}
+RealClock::RealClock(QEventLoop::ProcessEventsFlags flags) : flags_(flags) {
+#ifdef __linux__
+    // The kernel may let a sleep run 50 us late by default, on each of a transfer's hundreds of
+    // pauses; the thread that paces the radio asks for 1 us.
+    prctl(PR_SET_TIMERSLACK, 1000UL);
+#endif
+}
 
 std::uint32_t RealClock::tickCount() const {
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -31,8 +45,8 @@ std::uint32_t RealClock::tickCount() const {
 }
 
 void RealClock::waitMs(int ms) {
-    // "More than ms" on a millisecond counter means at least ms + 1 milliseconds.
-    const auto deadline = SteadyClock::now() + std::chrono::milliseconds(std::max(ms, 0) + 1);
+    const auto deadline =
+        SteadyClock::now() + std::chrono::milliseconds(std::max(ms, 0)) + kPastDeadline;
     const bool haveEventLoop = QCoreApplication::instance() != nullptr;
 
     auto remaining = deadline - SteadyClock::now();

@@ -21,6 +21,8 @@ void ChannelRecord::blankValues() {
     for (Field f : kValueFields) setField(f, QString());
 }
 
-bool ChannelRecord::isEmpty() const { return numericValue(field(Field::RxFrequency)) == 0.0; }
+bool ChannelRecord::isEmpty() const {
+    return numericValue(field(Field::RxFrequency)) == 0.0;
+}
 
 }  // namespace zq::model

@@ -9,10 +9,9 @@ namespace zq::model {
 // The seven fields of a channel, in the record's own order.
 enum class Field { Reserved, RxFrequency, RxTone, TxFrequency, TxTone, BusyLock, TailElimination };
 
-inline constexpr std::array<Field, 7> kAllFields{Field::Reserved,  Field::RxFrequency,
-                                                 Field::RxTone,    Field::TxFrequency,
-                                                 Field::TxTone,    Field::BusyLock,
-                                                 Field::TailElimination};
+inline constexpr std::array<Field, 7> kAllFields{
+    Field::Reserved, Field::RxFrequency, Field::RxTone,         Field::TxFrequency,
+    Field::TxTone,   Field::BusyLock,    Field::TailElimination};
 
 // The six fields that editing, reading and resetting blank; Reserved belongs to files only.
 inline constexpr std::array<Field, 6> kValueFields{Field::RxFrequency, Field::RxTone,
@@ -21,13 +20,17 @@ inline constexpr std::array<Field, 6> kValueFields{Field::RxFrequency, Field::Rx
 
 constexpr int fieldWidth(Field field) {
     switch (field) {
-        case Field::Reserved: return 4;
+        case Field::Reserved:
+            return 4;
         case Field::RxFrequency:
-        case Field::TxFrequency: return 9;
+        case Field::TxFrequency:
+            return 9;
         case Field::RxTone:
-        case Field::TxTone: return 5;
+        case Field::TxTone:
+            return 5;
         case Field::BusyLock:
-        case Field::TailElimination: return 3;
+        case Field::TailElimination:
+            return 3;
     }
     return 0;
 }
@@ -39,11 +42,13 @@ QString fitToWidth(const QString& text, int width);
 // One channel as seven fixed-width texts. A new record is NUL-filled, as the radio's records
 // are before anything has been assigned to them.
 class ChannelRecord {
-public:
+  public:
     ChannelRecord();
 
     const QString& field(Field f) const { return fields_[index(f)]; }
-    void setField(Field f, const QString& text) { fields_[index(f)] = fitToWidth(text, fieldWidth(f)); }
+    void setField(Field f, const QString& text) {
+        fields_[index(f)] = fitToWidth(text, fieldWidth(f));
+    }
 
     // Blanks the six value fields; Reserved keeps what it holds.
     void blankValues();
@@ -53,7 +58,7 @@ public:
 
     friend bool operator==(const ChannelRecord&, const ChannelRecord&) = default;
 
-private:
+  private:
     static constexpr std::size_t index(Field f) { return static_cast<std::size_t>(f); }
     std::array<QString, 7> fields_;
 };

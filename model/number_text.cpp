@@ -6,7 +6,9 @@ namespace zq::model {
 
 namespace {
 
-bool isPad(QChar c) { return c == QLatin1Char(' ') || c.unicode() == 0 || c == QLatin1Char('\t'); }
+bool isPad(QChar c) {
+    return c == QLatin1Char(' ') || c.unicode() == 0 || c == QLatin1Char('\t');
+}
 
 QStringView trimPads(QStringView text) {
     qsizetype begin = 0;
@@ -49,7 +51,9 @@ std::int64_t pow10(int n) {
 
 }  // namespace
 
-bool isBlankText(QStringView text) { return trimPads(text).isEmpty(); }
+bool isBlankText(QStringView text) {
+    return trimPads(text).isEmpty();
+}
 
 double numericValue(QStringView text) {
     const QStringView t = trimPads(text);
@@ -63,7 +67,9 @@ std::optional<double> exactNumber(QStringView text) {
     return parsePrefix(t);
 }
 
-std::int64_t toTenHertz(double mhz) { return std::llround(mhz * 100000.0); }
+std::int64_t toTenHertz(double mhz) {
+    return std::llround(mhz * 100000.0);
+}
 
 QString shortestDecimal(std::int64_t value, int decimals) {
     const std::int64_t scale = pow10(decimals);

@@ -28,11 +28,12 @@ const QStringList& toneList() {
     static const QStringList tones = [] {
         QStringList list{kOff.toString()};
         for (int tenths : kCtcssTenths)
-            list.append(QString::number(tenths / 10) + QLatin1Char('.') + QString::number(tenths % 10));
+            list.append(QString::number(tenths / 10) + QLatin1Char('.') +
+                        QString::number(tenths % 10));
         for (QLatin1Char suffix : {QLatin1Char('N'), QLatin1Char('I')})
             for (int code : kDcsCodes)
-                list.append(QLatin1Char('D') + QString::number(code).rightJustified(3, QLatin1Char('0')) +
-                            suffix);
+                list.append(QLatin1Char('D') +
+                            QString::number(code).rightJustified(3, QLatin1Char('0')) + suffix);
         return list;
     }();
     return tones;

@@ -37,11 +37,12 @@ std::optional<int> bandPositionOfCode(std::uint8_t code);
 inline constexpr std::array<QStringView, 1> kModels{u"ZQ-572"};
 inline constexpr std::array<QStringView, 2> kBandwidths{u"Wide", u"Narrow"};
 // Position n is squelch level n.
-inline constexpr std::array<QStringView, 10> kSquelchLevels{
-    u"0级", u"1级", u"2级", u"3级", u"4级", u"5级", u"6级", u"7级", u"8级", u"9级"};
+inline constexpr std::array<QStringView, 10> kSquelchLevels{u"0级", u"1级", u"2级", u"3级", u"4级",
+                                                            u"5级", u"6级", u"7级", u"8级", u"9级"};
 // Position n is n + 1 units of 30 s.
-inline constexpr std::array<QStringView, 10> kTimeOutTimers{
-    u"30秒", u"60秒", u"90秒", u"120秒", u"150秒", u"180秒", u"210秒", u"240秒", u"270秒", u"300秒"};
+inline constexpr std::array<QStringView, 10> kTimeOutTimers{u"30秒",  u"60秒",  u"90秒",  u"120秒",
+                                                            u"150秒", u"180秒", u"210秒", u"240秒",
+                                                            u"270秒", u"300秒"};
 
 struct CodedText {
     QStringView text;
@@ -59,14 +60,15 @@ std::optional<QStringView> monitorKeyOfCode(std::uint8_t code);
 inline constexpr std::array<QStringView, 2> kScanModes{u"载波控制方式", u"时间控制方式"};
 // Seconds times 10 is the radio's value.
 inline constexpr std::array<QStringView, 14> kDwellTimes{
-    u"0.5秒", u"1.0秒", u"1.5秒", u"2.0秒", u"2.5秒",  u"3.0秒",  u"3.5秒",
+    u"0.5秒", u"1.0秒", u"1.5秒", u"2.0秒",  u"2.5秒",  u"3.0秒",  u"3.5秒",
     u"4.0秒", u"4.5秒", u"5.0秒", u"10.0秒", u"15.0秒", u"20.0秒", u"25.0秒"};
 // Position n is the radio's code n.
 inline constexpr std::array<QStringView, 4> kRevertChannels{u"Last call", u"Last used",
                                                             u"First add channel", u"Priority"};
 // Seconds times 50 is the radio's value.
-inline constexpr std::array<QStringView, 10> kResumeTimes{
-    u"0.5秒", u"1.0秒", u"1.5秒", u"2.0秒", u"2.5秒", u"3.0秒", u"3.5秒", u"4.0秒", u"4.5秒", u"5.0秒"};
+inline constexpr std::array<QStringView, 10> kResumeTimes{u"0.5秒", u"1.0秒", u"1.5秒", u"2.0秒",
+                                                          u"2.5秒", u"3.0秒", u"3.5秒", u"4.0秒",
+                                                          u"4.5秒", u"5.0秒"};
 
 inline constexpr QStringView kOff = u"OFF";
 inline constexpr int kScanListSize = 15;  // channel 16 cannot be scanned

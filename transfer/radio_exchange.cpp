@@ -20,7 +20,8 @@ void acknowledge(link::LinkSession& session) {
     session.take();
 }
 
-void sendPaced(link::LinkSession& session, QByteArrayView bytes, bool pauseAfter, int firstPauseMs) {
+void sendPaced(link::LinkSession& session, QByteArrayView bytes, bool pauseAfter,
+               int firstPauseMs) {
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const bool last = i + 1 == bytes.size();
         if (!pauseAfter) {

@@ -19,10 +19,9 @@ using editor::SettingCheck;
 using editor::SettingCombo;
 
 // The labels and controls that belong to the scan settings below the scan switch.
-constexpr LabelId kScanLabels[] = {LabelId::Fix,          LabelId::PriorityChannel,
-                                   LabelId::ScanMode,     LabelId::PriorityScan,
-                                   LabelId::DwellTime,    LabelId::RevertChannel,
-                                   LabelId::ResumeTime};
+constexpr LabelId kScanLabels[] = {
+    LabelId::Fix,       LabelId::PriorityChannel, LabelId::ScanMode,  LabelId::PriorityScan,
+    LabelId::DwellTime, LabelId::RevertChannel,   LabelId::ResumeTime};
 
 void applyScanOff(FormState& form) {
     form.setCheck(SettingCheck::ScanEnabled, false);
@@ -54,7 +53,8 @@ void applyScanOn(FormState& form, const link::ScanBlockValues& scan) {
     if (scan.revertChannel) form.setComboText(SettingCombo::RevertChannel, *scan.revertChannel);
     if (scan.dwellTime) form.setComboText(SettingCombo::DwellTime, *scan.dwellTime);
     if (scan.resumeTime) form.setComboText(SettingCombo::ResumeTime, *scan.resumeTime);
-    if (scan.priorityChannel) form.setComboText(SettingCombo::PriorityChannel, *scan.priorityChannel);
+    if (scan.priorityChannel)
+        form.setComboText(SettingCombo::PriorityChannel, *scan.priorityChannel);
 }
 
 void applyScanBlock(FormState& form, const link::ReplyData& data) {
@@ -92,7 +92,7 @@ void applyBandBlock(FormState& form, const link::ReplyData& data) {
 }
 
 class ReadRun {
-public:
+  public:
     ReadRun(FormState& form, link::LinkSession& session, TransferObserver& observer)
         : form_(form), session_(session), observer_(observer) {}
 
@@ -118,7 +118,7 @@ public:
         return true;
     }
 
-private:
+  private:
     // A pause of 0 in the schedule means none at all.
     void pause(int ms) {
         if (ms > 0) session_.wait(ms);
@@ -126,7 +126,8 @@ private:
 
     void decode(const ReadRequestStep& step, const link::ReplyData& data) {
         switch (step.decode) {
-            case ReadDecode::None: break;
+            case ReadDecode::None:
+                break;
             case ReadDecode::FrequencyBlock:
                 slotState_ = link::decodeFrequencyBlock(data, form_.mutableRecord(step.record));
                 break;
@@ -138,15 +139,21 @@ private:
                     form_.setComboText(SettingCombo::Bandwidth, *bandwidth);
                 break;
             }
-            case ReadDecode::ScanBlock: applyScanBlock(form_, data); break;
+            case ReadDecode::ScanBlock:
+                applyScanBlock(form_, data);
+                break;
             case ReadDecode::ScanListBlock: {
                 const auto boxes = link::decodeScanListBlock(data);
                 for (int box = 0; box < model::kScanListSize; ++box)
                     if (boxes[static_cast<std::size_t>(box)]) form_.setScanListBox(box, true);
                 break;
             }
-            case ReadDecode::FunctionBlock: applyFunctionBlock(form_, data); break;
-            case ReadDecode::BandBlock: applyBandBlock(form_, data); break;
+            case ReadDecode::FunctionBlock:
+                applyFunctionBlock(form_, data);
+                break;
+            case ReadDecode::BandBlock:
+                applyBandBlock(form_, data);
+                break;
         }
     }
 
@@ -169,8 +176,8 @@ void showWorkingChannels(FormState& form) {
 
 }  // namespace
 
-TransferResult readFromRadio(FormState& form, link::LinkSession& session, link::PortSelection& ports,
-                             TransferObserver& observer) {
+TransferResult readFromRadio(FormState& form, link::LinkSession& session,
+                             link::PortSelection& ports, TransferObserver& observer) {
     editor::Prompter& prompter = form.prompter();
     observer.setWindowEnabled(false);
     link::prepareTransfer(session, ports);

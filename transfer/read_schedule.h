@@ -9,8 +9,8 @@ namespace zq::transfer {
 enum class ReadDecode {
     None,
     FrequencyBlock,
-    ToneBlock,               // with the bandwidth rule (working slots)
-    ToneBlockNoBandwidth,    // test slots and slot 32
+    ToneBlock,             // with the bandwidth rule (working slots)
+    ToneBlockNoBandwidth,  // test slots and slot 32
     ScanBlock,
     ScanListBlock,
     FunctionBlock,
@@ -23,16 +23,16 @@ enum class ReadDecode {
 // delay, take.
 struct ReadRequestStep {
     std::uint16_t address;
-    int record;          // slot for channel blocks, else 0
-    int waitBefore;      // before the request's first byte
-    int replyWait;       // after its last byte, before the take
+    int record;      // slot for channel blocks, else 0
+    int waitBefore;  // before the request's first byte
+    int replyWait;   // after its last byte, before the take
     int waitAfterTake;
     ReadDecode decode;
     int waitBeforeAck;
-    bool ackChecked;     // the radio's answer to our 0x06 must start with 0x06
+    bool ackChecked;  // the radio's answer to our 0x06 must start with 0x06
     int waitAfterAck;
     bool progressStep;
-    bool endsStatus;     // the status text is cleared and the progress bar hidden after it
+    bool endsStatus;  // the status text is cleared and the progress bar hidden after it
 };
 
 // The requests of the 33 channel slots, two blocks each, in order.

@@ -8,7 +8,7 @@ namespace zq::transfer {
 // progress bar; the command-line tool draws a progress line. Messages go through the form
 // state's Prompter.
 class TransferObserver {
-public:
+  public:
     virtual ~TransferObserver() = default;
     virtual void setWindowEnabled(bool enabled) = 0;
     virtual void setStatusText(const QString& text) = 0;

@@ -53,7 +53,8 @@ std::vector<WriteBlock> expand() {
         for (int r = kRows[i].firstRecord; r <= kRows[i].lastRecord; ++r) {
             for (std::size_t j = i; j < end; ++j) {
                 const ScheduleRow& row = kRows[j];
-                const auto address = static_cast<std::uint16_t>(r == 0 ? row.address : 16 * r + row.address);
+                const auto address =
+                    static_cast<std::uint16_t>(r == 0 ? row.address : 16 * r + row.address);
                 blocks.push_back({address, row.data, r, row.pacing, row.settleDelays,
                                   row.ack == AckRequired, row.step == ProgressStep});
             }

@@ -18,16 +18,25 @@ using editor::SettingCombo;
 // Built just before the block is sent, from what the form holds at that moment.
 link::Block blockData(const WriteBlock& block, const editor::FormState& form) {
     switch (block.data) {
-        case BlockData::Fill: return link::kFillData;
-        case BlockData::SequenceLow: return link::kSequenceData1;
-        case BlockData::SequenceHigh: return link::kSequenceData2;
-        case BlockData::FrequencyBlock: return encodeFrequencyBlock(form.record(block.record));
+        case BlockData::Fill:
+            return link::kFillData;
+        case BlockData::SequenceLow:
+            return link::kSequenceData1;
+        case BlockData::SequenceHigh:
+            return link::kSequenceData2;
+        case BlockData::FrequencyBlock:
+            return encodeFrequencyBlock(form.record(block.record));
         case BlockData::ToneBlock:
-            return encodeToneBlock(form.record(block.record), form.combo(SettingCombo::Bandwidth).text);
-        case BlockData::ScanBlock: return encodeScanBlock(form.configuration().settings);
-        case BlockData::ScanListBlock: return encodeScanListBlock(form.configuration().settings);
-        case BlockData::FunctionBlock: return encodeFunctionBlock(form.configuration().settings);
-        case BlockData::BandBlock: return encodeBandBlock(form.configuration().settings);
+            return encodeToneBlock(form.record(block.record),
+                                   form.combo(SettingCombo::Bandwidth).text);
+        case BlockData::ScanBlock:
+            return encodeScanBlock(form.configuration().settings);
+        case BlockData::ScanListBlock:
+            return encodeScanListBlock(form.configuration().settings);
+        case BlockData::FunctionBlock:
+            return encodeFunctionBlock(form.configuration().settings);
+        case BlockData::BandBlock:
+            return encodeBandBlock(form.configuration().settings);
     }
     return link::kFillData;
 }
@@ -36,10 +45,18 @@ void sendBlock(link::LinkSession& session, const WriteBlock& block, const link::
     const QByteArray frame = link::writeFrame(block.address, data);
     const int delay = session.byteDelayMs;
     switch (block.pacing) {
-        case Pacing::After: sendPaced(session, frame, true, 0); break;
-        case Pacing::Before: sendPaced(session, frame, false, delay); break;
-        case Pacing::BeforeFirstAtOnce: sendPaced(session, frame, false, 0); break;
-        case Pacing::BeforeFirstHalf: sendPaced(session, frame, false, delay / 2); break;
+        case Pacing::After:
+            sendPaced(session, frame, true, 0);
+            break;
+        case Pacing::Before:
+            sendPaced(session, frame, false, delay);
+            break;
+        case Pacing::BeforeFirstAtOnce:
+            sendPaced(session, frame, false, 0);
+            break;
+        case Pacing::BeforeFirstHalf:
+            sendPaced(session, frame, false, delay / 2);
+            break;
     }
     session.wait(block.settleDelays * delay);
 }
@@ -54,7 +71,8 @@ void endTransfer(TransferObserver& observer) {
 
 bool scanSettingsWritable(const editor::FormState& form) {
     bool anyBox = false;
-    for (int box = 0; box < model::kScanListSize; ++box) anyBox = anyBox || form.scanListBox(box).checked;
+    for (int box = 0; box < model::kScanListSize; ++box)
+        anyBox = anyBox || form.scanListBox(box).checked;
     if (form.check(SettingCheck::ScanEnabled).checked && !anyBox) return false;
     // Checked whether scan is on or not: the radio would get priority scan without a channel.
     return !(form.check(SettingCheck::PriorityScan).checked &&

@@ -31,9 +31,10 @@ std::chrono::steady_clock::duration timed(RealClock& clock, int ms) {
 TEST(RealClock, WaitsLastMoreThanAsked) {
     application();
     RealClock clock;
-    EXPECT_GE(timed(clock, 0), std::chrono::milliseconds(1));
-    EXPECT_GE(timed(clock, 5), std::chrono::milliseconds(6));
-    EXPECT_GE(timed(clock, -3), std::chrono::milliseconds(1));
+    EXPECT_GT(timed(clock, 0), std::chrono::milliseconds(0));
+    EXPECT_GT(timed(clock, 5), std::chrono::milliseconds(5));
+    EXPECT_GT(timed(clock, 12), std::chrono::milliseconds(12));
+    EXPECT_GT(timed(clock, -3), std::chrono::milliseconds(0));
 }
 
 TEST(RealClock, EventsAreDeliveredWhileWaiting) {

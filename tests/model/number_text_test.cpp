@@ -6,11 +6,20 @@ using namespace zq::model;
 
 TEST(NumberText, NumericValueReadsTheLeadingNumber) {
     const std::pair<QString, double> cases[] = {
-        {"435.125  ", 435.125}, {"  400", 400},     {"OFF", 0},        {"D023N", 0},
-        {"", 0},                {QString(9, QChar(0)), 0}, {"1.2.3", 1.2}, {".5", 0.5},
-        {"67.0abc", 67},        {".", 0},           {"-5", 0},
+        {"435.125  ", 435.125},
+        {"  400", 400},
+        {"OFF", 0},
+        {"D023N", 0},
+        {"", 0},
+        {QString(9, QChar(0)), 0},
+        {"1.2.3", 1.2},
+        {".5", 0.5},
+        {"67.0abc", 67},
+        {".", 0},
+        {"-5", 0},
     };
-    for (const auto& [text, value] : cases) EXPECT_DOUBLE_EQ(numericValue(text), value) << text.toStdString();
+    for (const auto& [text, value] : cases)
+        EXPECT_DOUBLE_EQ(numericValue(text), value) << text.toStdString();
 }
 
 TEST(NumberText, DecimalForms) {
@@ -29,9 +38,9 @@ TEST(NumberText, DecimalForms) {
 
 TEST(NumberText, ToneCompletion) {
     const std::pair<QString, QString> cases[] = {
-        {"67   ", "67.0"},   {"100  ", "100.0"}, {"250", "250.0"},   {"66", "66"},
-        {"251", "251"},      {"71.9 ", "71.9 "}, {"OFF  ", "OFF  "}, {"D023N", "D023N"},
-        {"     ", "     "},  {"100.0", "100.0"}, {"67x", "67x"},
+        {"67   ", "67.0"},  {"100  ", "100.0"}, {"250", "250.0"},   {"66", "66"},
+        {"251", "251"},     {"71.9 ", "71.9 "}, {"OFF  ", "OFF  "}, {"D023N", "D023N"},
+        {"     ", "     "}, {"100.0", "100.0"}, {"67x", "67x"},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(completeTone(in), out) << in.toStdString();
 }

@@ -3,7 +3,6 @@
 
 #include "transfer_fixture.h"
 
-
 #include <numeric>
 
 using namespace zq;
@@ -17,7 +16,7 @@ using editor::SettingCombo;
 namespace {
 
 class ReadFromRadio : public TransferFixture {
-protected:
+  protected:
     // A configuration with every kind of channel and non-default settings, written into the
     // emulated radio so that reads have something to find.
     void writeVariedConfiguration(editor::FormState& source) {
@@ -108,12 +107,12 @@ TEST_F(ReadFromRadio, FollowsThePacingOfEveryRequest) {
     };
     // A test slot: its tone block follows the acknowledgement at once, and its own final
     // acknowledgement has no pause before it.
-    EXPECT_GE(find({"S52", "W10", "S01", "W10", "S08", "W10", "S08", "W80", "T", "W10", "S06", "W10",
-                    "T", "S52", "W10", "S01", "W10", "S10"}),
+    EXPECT_GE(find({"S52", "W10", "S01", "W10", "S08", "W10", "S08", "W80", "T", "W10", "S06",
+                    "W10", "T", "S52", "W10", "S01", "W10", "S10"}),
               0);
     // The band block: 100 ms for its reply, 20 ms after.
-    EXPECT_GE(find({"W10", "S52", "W10", "S03", "W10", "SD0", "W10", "S08", "W100", "T", "W20", "W10",
-                    "S06", "W10", "T", "W10"}),
+    EXPECT_GE(find({"W10", "S52", "W10", "S03", "W10", "SD0", "W10", "S08", "W100", "T", "W20",
+                    "W10", "S06", "W10", "T", "W10"}),
               0);
     std::vector<int> steps(34);  // 0..33
     std::iota(steps.begin(), steps.end(), 0);
@@ -137,9 +136,11 @@ TEST_F(ReadFromRadio, BrokenOffReadChangesNothing) {
         radio.setFaults({.stopAfterBlock = stopAfter});
         prompter.shown.clear();
         RecordingObserver o;
-        EXPECT_EQ(readFromRadio(form, session, ports, o), TransferResult::ConnectionError) << stopAfter;
+        EXPECT_EQ(readFromRadio(form, session, ports, o), TransferResult::ConnectionError)
+            << stopAfter;
         EXPECT_EQ(form.configuration(), before.configuration()) << stopAfter;
-        for (int row = 1; row <= 16; ++row) EXPECT_EQ(form.listRow(row).cells, before.listRow(row).cells);
+        for (int row = 1; row <= 16; ++row)
+            EXPECT_EQ(form.listRow(row).cells, before.listRow(row).cells);
         ASSERT_EQ(prompter.shown.size(), 1u);
         EXPECT_EQ(prompter.shown[0].text, QString::fromUtf8("连接错误,请重试!"));
         EXPECT_TRUE(o.windowEnabled);

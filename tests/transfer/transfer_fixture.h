@@ -23,7 +23,7 @@ using link::testing::TimelineEvent;
 using editor::testing::RecordingPrompter;
 
 class RecordingObserver final : public TransferObserver {
-public:
+  public:
     void setWindowEnabled(bool enabled) override {
         windowEnabled = enabled;
         everDisabled = everDisabled || !enabled;
@@ -49,9 +49,10 @@ public:
 // A form, a link to an emulated radio on a virtual clock without overshoot (so times are the
 // protocol's own), and a settings folder of its own.
 class TransferFixture : public ::testing::Test {
-protected:
+  protected:
     TransferFixture()
-        : link(clock, [this](std::uint8_t byte, std::uint32_t at) { return radio.receive(byte, at); }),
+        : link(clock,
+               [this](std::uint8_t byte, std::uint32_t at) { return radio.receive(byte, at); }),
           ports(link::SettingsFile(link::SettingsFolders{dir.path(), dir.path()})),
           session{link, clock},
           form(prompter) {}
@@ -64,9 +65,14 @@ protected:
                 case TimelineEvent::Kind::Send:
                     out << QStringLiteral("S%1").arg(e.value, 2, 16, QLatin1Char('0')).toUpper();
                     break;
-                case TimelineEvent::Kind::Wait: out << QStringLiteral("W%1").arg(e.value); break;
-                case TimelineEvent::Kind::Take: out << QStringLiteral("T"); break;
-                default: break;
+                case TimelineEvent::Kind::Wait:
+                    out << QStringLiteral("W%1").arg(e.value);
+                    break;
+                case TimelineEvent::Kind::Take:
+                    out << QStringLiteral("T");
+                    break;
+                default:
+                    break;
             }
         }
         return out;
@@ -86,8 +92,17 @@ protected:
 // The handshake as the radio must see it, in tokens.
 inline QStringList handshakeTokens() {
     QStringList t{"S02", "W100"};
-    for (char c : QByteArrayLiteral("PROGRAM")) t << QStringLiteral("S%1").arg(int(c), 2, 16).toUpper() << "W10";
-    t << "T" << "W10" << "S02" << "W100" << "T" << "W10" << "S06" << "W10" << "T";
+    for (char c : QByteArrayLiteral("PROGRAM"))
+        t << QStringLiteral("S%1").arg(int(c), 2, 16).toUpper() << "W10";
+    t << "T"
+      << "W10"
+      << "S02"
+      << "W100"
+      << "T"
+      << "W10"
+      << "S06"
+      << "W10"
+      << "T";
     return t;
 }
 

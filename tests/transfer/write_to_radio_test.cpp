@@ -18,14 +18,18 @@ namespace {
 QStringList frameTokens(const QByteArray& frame, const QString& pacing, int settle) {
     QStringList t;
     for (qsizetype i = 0; i < frame.size(); ++i) {
-        const QString send = QStringLiteral("S%1").arg(quint8(frame[i]), 2, 16, QLatin1Char('0')).toUpper();
+        const QString send =
+            QStringLiteral("S%1").arg(quint8(frame[i]), 2, 16, QLatin1Char('0')).toUpper();
         if (pacing == "after") {
             t << send << (i + 1 < frame.size() ? "W10" : QStringLiteral("W%1").arg(settle));
             continue;
         }
-        if (i > 0) t << "W10";
-        else if (pacing == "before") t << "W10";
-        else if (pacing == "first 5 ms") t << "W5";
+        if (i > 0)
+            t << "W10";
+        else if (pacing == "before")
+            t << "W10";
+        else if (pacing == "first 5 ms")
+            t << "W5";
         t << send;
     }
     if (pacing != "after") t << QStringLiteral("W%1").arg(settle);
@@ -41,7 +45,7 @@ void enterChannel(editor::FormState& form, int row, const QString& rx, const QSt
 }
 
 class WriteToRadio : public TransferFixture {
-protected:
+  protected:
     WriteToRadio() {
         form.resetConfiguration();
         enterChannel(form, 1, "136.125", "136.125");
@@ -79,7 +83,9 @@ TEST_F(WriteToRadio, WholeWriteFollowsThePacingOfEveryBlock) {
     expected << handshakeTokens();
     expected << "W10";  // before the progress bar shows
     int block = 1;
-    auto add = [&](const QString& pacing, int settle) { expected << frameTokens(frame(block++), pacing, settle); };
+    auto add = [&](const QString& pacing, int settle) {
+        expected << frameTokens(frame(block++), pacing, settle);
+    };
     add("after", 10);
     add("after", 10);
     for (int r = 1; r <= 15; ++r) add("before", 10), add("first at once", 40);
@@ -114,13 +120,15 @@ TEST_F(WriteToRadio, EveryRequiredAcknowledgementIsChecked) {
         link::testing::VirtualClock c{0, 0};
         sim::RadioEmulator r;
         r.setFaults({.nakAtBlock = nakAt});
-        link::testing::FakeRadioLink l(c, [&](std::uint8_t b, std::uint32_t t) { return r.receive(b, t); });
+        link::testing::FakeRadioLink l(
+            c, [&](std::uint8_t b, std::uint32_t t) { return r.receive(b, t); });
         link::LinkSession s{l, c};
         RecordingObserver o;
         prompter.shown.clear();
         const TransferResult result = writeToRadio(form, s, ports, o);
         const bool required = !notRequired.count(nakAt);
-        EXPECT_EQ(result, required ? TransferResult::ConnectionError : TransferResult::Success) << nakAt;
+        EXPECT_EQ(result, required ? TransferResult::ConnectionError : TransferResult::Success)
+            << nakAt;
         EXPECT_EQ((l.sent().size() - 10) / 12, required ? nakAt : 73) << nakAt;
         if (required) {
             ASSERT_EQ(prompter.shown.size(), 1u);

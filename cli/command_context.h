@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QStringList>
+#include <QTextStream>
+
+namespace zq::cli {
+
+// What a command gets: its own arguments (the command's name removed) and the streams it
+// writes to, so that tests run commands in-process and read what they printed.
+struct CommandContext {
+    QStringList arguments;
+    QTextStream& out;
+    QTextStream& err;
+};
+
+}  // namespace zq::cli

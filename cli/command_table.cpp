@@ -1,0 +1,81 @@
+#include "command_table.h"
+
+#include "commands.h"
+
+#include <algorithm>
+#include <array>
+
+namespace zq::cli {
+
+namespace {
+
+constexpr std::array kCommands{
+    Command{"new", "FILE.zml",
+            "writes the configuration of a new start (File/New) to FILE.zml, a template to edit",
+            false, runNew},
+    Command{"show", "FILE.zml", "prints the settings and the 32 channels of FILE.zml", false,
+            runShow},
+    Command{"print", "FILE.zml --pdf OUT.pdf", "writes the one-page report of FILE.zml as a PDF",
+            true, runPrint},
+};
+
+bool isHelp(const QString& argument) {
+    return argument == QLatin1String("--help") || argument == QLatin1String("-h");
+}
+
+}  // namespace
+
+std::span<const Command> commands() {
+    return kCommands;
+}
+
+const Command* findCommand(const QString& name) {
+    for (const Command& command : kCommands)
+        if (name == QLatin1String(command.name)) return &command;
+    return nullptr;
+}
+
+void printUsage(QTextStream& stream) {
+    stream << "Usage: zq572ctl COMMAND [ARGUMENTS]\n"
+              "ZQ-572 programming utility, command-line tool.\n\nCommands:\n";
+    for (const Command& command : kCommands)
+        stream << "  " << command.name << ' ' << command.arguments << "\n      " << command.summary
+               << '\n';
+    stream << "\nExit status: 0 success, 1 failure, 2 usage error, 3 no radio, 4 acknowledgement "
+              "missing,\n5 file rejected (对讲机文件打开失败!), 6 scan settings invalid.\n";
+}
+
+void printCommandUsage(QTextStream& stream, const Command& command) {
+    stream << "Usage: zq572ctl " << command.name << ' ' << command.arguments << '\n'
+           << command.summary << '\n';
+}
+
+ExitCode runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+    if (arguments.isEmpty()) {
+        printUsage(err);
+        return ExitCode::Usage;
+    }
+    if (isHelp(arguments.front()) || arguments.front() == QLatin1String("help")) {
+        printUsage(out);
+        return ExitCode::Success;
+    }
+    const Command* command = findCommand(arguments.front());
+    if (!command) {
+        err << "zq572ctl: unknown command '" << arguments.front() << "'\n";
+        printUsage(err);
+        return ExitCode::Usage;
+    }
+    const QStringList rest = arguments.mid(1);
+    if (std::any_of(rest.begin(), rest.end(), isHelp)) {
+        printCommandUsage(out, *command);
+        return ExitCode::Success;
+    }
+    CommandContext context{rest, out, err};
+    const ExitCode code = command->run(context);
+    if (code == ExitCode::Usage) printCommandUsage(err, *command);
+    out.flush();
+    err.flush();
+    return code;
+}
+
+}  // namespace zq::cli

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "command_context.h"
+#include "exit_code.h"
+
+namespace zq::cli {
+
+// One function per command, each in its own file; command_table.cpp lists them.
+ExitCode runNew(CommandContext& context);
+ExitCode runShow(CommandContext& context);
+ExitCode runPrint(CommandContext& context);
+
+}  // namespace zq::cli

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace zq::cli {
+
+// The tool's exit status; scripts rely on these numbers.
+enum class ExitCode : int {
+    Success = 0,
+    Failure = 1,              // anything not listed below (a file that cannot be written, ...)
+    Usage = 2,                // unknown command, missing or extra arguments
+    NoRadio = 3,              // the radio did not answer the handshake
+    AckMissing = 4,           // the radio did not acknowledge a block
+    FileRejected = 5,         // Open rejected the configuration file
+    ScanSettingsInvalid = 6,  // the scan settings cannot be written to the radio
+};
+
+inline int toInt(ExitCode code) {
+    return static_cast<int>(code);
+}
+
+}  // namespace zq::cli

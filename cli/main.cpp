@@ -1,0 +1,33 @@
+// zq572ctl: the command-line tool. Creates the application object the command needs and runs
+// it; everything else is in the commands library.
+#include "command_table.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QTextStream>
+
+#include <cstdio>
+#include <memory>
+
+int main(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+
+    const zq::cli::Command* command =
+        arguments.isEmpty() ? nullptr : zq::cli::findCommand(arguments.front());
+    std::unique_ptr<QCoreApplication> app;
+    if (command && command->needsGui) {
+        // Printing to a PDF needs no display; without one, Qt would abort.
+        if (qEnvironmentVariableIsEmpty("DISPLAY") &&
+            qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+            qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return zq::cli::toInt(zq::cli::runCommandLine(arguments, out, err));
+}

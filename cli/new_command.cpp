@@ -1,0 +1,22 @@
+#include "cli_prompter.h"
+#include "commands.h"
+#include "editor/form_state.h"
+#include "files/configuration_file.h"
+
+namespace zq::cli {
+
+ExitCode runNew(CommandContext& context) {
+    if (context.arguments.size() != 1 || context.arguments.front().startsWith(QLatin1Char('-'))) {
+        context.err << "zq572ctl new: expects one file name\n";
+        return ExitCode::Usage;
+    }
+    CliPrompter prompter(context.err);
+    editor::FormState state(prompter);  // the start-up initialisation
+    state.resetConfiguration();
+    // A failed save has already been told through the prompter.
+    return files::saveConfiguration(state, context.arguments.front()) == files::SaveResult::Saved
+               ? ExitCode::Success
+               : ExitCode::Failure;
+}
+
+}  // namespace zq::cli

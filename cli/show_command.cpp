@@ -1,0 +1,88 @@
+#include "cli_prompter.h"
+#include "commands.h"
+#include "editor/form_state.h"
+#include "files/configuration_file.h"
+#include "model/value_lists.h"
+#include "text_columns.h"
+
+namespace zq::cli {
+
+namespace {
+
+using editor::FormState;
+using editor::SettingCheck;
+using editor::SettingCombo;
+
+QString truthWord(bool ticked) {
+    return ticked ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+QString scanListText(const FormState& state) {
+    QStringList listed;
+    for (int box = 0; box < model::kScanListSize; ++box)
+        if (state.scanListBox(box).checked) listed.append(state.scanListBox(box).caption);
+    return listed.isEmpty() ? QStringLiteral("-") : listed.join(QLatin1Char(' '));
+}
+
+void printSettings(QTextStream& out, const FormState& state) {
+    const auto text = [&state](SettingCombo c) { return state.combo(c).text; };
+    const auto ticked = [&state](SettingCheck c) { return truthWord(state.check(c).checked); };
+    const std::vector<QStringList> rows = {
+        {QStringLiteral("机型："), text(SettingCombo::Model)},
+        {QStringLiteral("频段："), text(SettingCombo::Band)},
+        {QStringLiteral("段宽："), text(SettingCombo::Bandwidth)},
+        {QStringLiteral("噪音级数："), text(SettingCombo::SquelchLevel)},
+        {QStringLiteral("发射限时TOT："), text(SettingCombo::TimeOutTimer)},
+        {QStringLiteral("Monitor Key："), text(SettingCombo::MonitorKey)},
+        {QStringLiteral("省电功能："), ticked(SettingCheck::BatterySave)},
+        {QStringLiteral("Beep标志："), ticked(SettingCheck::Beep)},
+        {QStringLiteral("信道扫描："), ticked(SettingCheck::ScanEnabled)},
+        {QStringLiteral("选扫描信道："), scanListText(state)},
+        {QStringLiteral("优先扫描："), ticked(SettingCheck::PriorityScan)},
+        {QStringLiteral("优先扫描信道："), text(SettingCombo::PriorityChannel)},
+        {QStringLiteral("扫描方式："), text(SettingCombo::ScanMode)},
+        {QStringLiteral("停留时间："), text(SettingCombo::DwellTime)},
+        {QStringLiteral("回扫时间："), text(SettingCombo::ResumeTime)},
+        {QStringLiteral("恢复信道："), text(SettingCombo::RevertChannel)},
+        {QStringLiteral("FIX："), ticked(SettingCheck::FixOption)},
+    };
+    out << alignColumns(rows);
+}
+
+// The channel list as the window shows it in the current view.
+void printChannelList(QTextStream& out, const FormState& state) {
+    out << '\n' << state.frame(editor::FrameId::Channels).caption << '\n';
+    std::vector<QStringList> rows = {{QStringLiteral("信道"), QStringLiteral("接收频率MHz"),
+                                      QStringLiteral("发射频率MHz"), QStringLiteral("接收亚音"),
+                                      QStringLiteral("发射亚音"), QStringLiteral("繁忙锁定"),
+                                      QStringLiteral("尾音去除")}};
+    for (int row = 1; row <= model::kRowsPerView; ++row) {
+        const editor::ListRow& list = state.listRow(row);
+        QStringList cells{list.title};
+        for (const QString& cell : list.cells) cells.append(cell.trimmed());
+        rows.push_back(cells);
+    }
+    out << alignColumns(rows);
+}
+
+}  // namespace
+
+ExitCode runShow(CommandContext& context) {
+    if (context.arguments.size() != 1 || context.arguments.front().startsWith(QLatin1Char('-'))) {
+        context.err << "zq572ctl show: expects one file name\n";
+        return ExitCode::Usage;
+    }
+    CliPrompter prompter(context.err);
+    FormState state(prompter);
+    // A rejected file has already been told through the prompter.
+    if (files::openConfiguration(state, context.arguments.front()) == files::OpenResult::Rejected)
+        return ExitCode::FileRejected;
+    printSettings(context.out, state);
+    printChannelList(context.out, state);
+    // Showing the test channels completes their tones, as the window's view button does.
+    state.showTestChannels();
+    printChannelList(context.out, state);
+    return ExitCode::Success;
+}
+
+}  // namespace zq::cli

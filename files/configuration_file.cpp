@@ -1,0 +1,150 @@
+#include "configuration_file.h"
+
+#include "model/number_text.h"
+#include "model/value_lists.h"
+#include "read_only_file.h"
+#include "zml_format.h"
+#include "zml_items.h"
+#include "zml_writer.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace zq::files {
+
+namespace {
+
+using editor::FormState;
+using editor::SettingCheck;
+using editor::SettingCombo;
+using model::Field;
+
+// Raises a guard flag for the code that needs it and clears it again, whatever happens.
+class RaisedFlag {
+  public:
+    explicit RaisedFlag(bool& flag) : flag_(flag) { flag_ = true; }
+    ~RaisedFlag() { flag_ = false; }
+    RaisedFlag(const RaisedFlag&) = delete;
+    RaisedFlag& operator=(const RaisedFlag&) = delete;
+
+  private:
+    bool& flag_;
+};
+
+// A check box takes 0 or 1; any other number is a value the control refuses.
+std::optional<bool> checkValue(const ZmlItems& items, int item) {
+    const std::optional<int> value = items.number(item);
+    if (!value || *value > 1) return std::nullopt;
+    return *value == 1;
+}
+
+void applyText(FormState& state, const ZmlItems& items, int item, SettingCombo combo) {
+    if (const std::optional<QString> text = items.text(item)) state.setComboText(combo, *text);
+}
+
+void applyCheck(FormState& state, const ZmlItems& items, int item, SettingCheck check) {
+    if (const std::optional<bool> value = checkValue(items, item)) state.setCheck(check, *value);
+}
+
+void applyBand(FormState& state, const ZmlItems& items) {
+    const std::optional<QString> text = items.text(item::kBand);
+    if (!text) return;
+    // The shown band and BandIndex follow the same trimmed text, so they never disagree.
+    const std::optional<int> position = model::bandPosition(text->trimmed());
+    if (!position) return;
+    RaisedFlag ignoring(state.guards().ignoreBandClick);
+    state.chooseBand(*position);
+    state.setBandIndex(*position);
+}
+
+void applyScanList(FormState& state, const ZmlItems& items) {
+    // The records are not loaded yet, so the empty-channel test must not untick the boxes.
+    RaisedFlag loading(state.guards().loadingScanList);
+    for (int box = 0; box < model::kScanListSize; ++box)
+        if (const std::optional<bool> value = checkValue(items, item::kFirstScanListBox + box))
+            state.setScanListBox(box, *value);
+}
+
+void applyScanEnabled(FormState& state, const ZmlItems& items) {
+    RaisedFlag suppressed(state.guards().scanConfirmSuppressed);
+    applyCheck(state, items, item::kScanEnabled, SettingCheck::ScanEnabled);
+}
+
+void applyRecords(FormState& state, const ZmlItems& items) {
+    for (int record = kFirstFileRecord; record <= kLastFileRecord; ++record)
+        for (std::size_t offset = 0; offset < kFileFieldOrder.size(); ++offset)
+            if (const std::optional<QString> text =
+                    items.text(recordItem(record, static_cast<int>(offset))))
+                state.mutableRecord(record).setField(kFileFieldOrder[offset], *text);
+}
+
+void completeWorkingChannels(FormState& state) {
+    for (int record = 1; record <= model::kRowsPerView; ++record) {
+        model::ChannelRecord& r = state.mutableRecord(record);
+        for (Field tone : {Field::RxTone, Field::TxTone})
+            r.setField(tone, model::completeTone(r.field(tone)));
+        state.refreshChannelRow(record, record);
+    }
+}
+
+OpenResult applyItems(FormState& state, const ZmlItems& items) {
+    const std::optional<QString> model = items.text(item::kModel);
+    state.setComboText(SettingCombo::Model, model.value_or(QString()));
+    if (!model || model->trimmed() != model::kModels[0]) {
+        state.setComboText(SettingCombo::Model, model::kModels[0].toString());
+        state.prompter().tell(kOpenFailedText, editor::kSystemTitle, editor::MessageIcon::Warning);
+        return OpenResult::Rejected;
+    }
+
+    applyBand(state, items);
+    applyText(state, items, item::kBandwidth, SettingCombo::Bandwidth);
+    applyText(state, items, item::kSquelchLevel, SettingCombo::SquelchLevel);
+    applyText(state, items, item::kTimeOutTimer, SettingCombo::TimeOutTimer);
+    applyText(state, items, item::kMonitorKey, SettingCombo::MonitorKey);
+    applyScanList(state, items);
+    applyScanEnabled(state, items);
+    applyCheck(state, items, item::kBatterySave, SettingCheck::BatterySave);
+    applyCheck(state, items, item::kBeep, SettingCheck::Beep);
+    applyCheck(state, items, item::kPriorityScan, SettingCheck::PriorityScan);
+    applyCheck(state, items, item::kFixOption, SettingCheck::FixOption);
+    applyText(state, items, item::kDwellTime, SettingCombo::DwellTime);
+    applyText(state, items, item::kRevertChannel, SettingCombo::RevertChannel);
+    applyText(state, items, item::kPriorityChannel, SettingCombo::PriorityChannel);
+    applyText(state, items, item::kScanMode, SettingCombo::ScanMode);
+    applyText(state, items, item::kResumeTime, SettingCombo::ResumeTime);
+    applyRecords(state, items);
+    completeWorkingChannels(state);
+    state.showWorkingView();
+    return OpenResult::Opened;
+}
+
+}  // namespace
+
+SaveResult saveConfiguration(const FormState& state, const QString& path) {
+    switch (writeReadOnlyFile(path, encodeConfiguration(state.configuration()))) {
+        case WriteOutcome::Written:
+            return SaveResult::Saved;
+        case WriteOutcome::TargetReadOnly:
+            state.prompter().tell(kSaveFailedText, editor::kSystemTitle,
+                                  editor::MessageIcon::Warning);
+            return SaveResult::TargetReadOnly;
+        case WriteOutcome::Failed:
+            break;
+    }
+    state.prompter().tell(kSaveFailedText, editor::kSystemTitle, editor::MessageIcon::Warning);
+    return SaveResult::WriteFailed;
+}
+
+OpenResult openConfiguration(FormState& state, QIODevice& device) {
+    return applyItems(state, ZmlItems::read(device));
+}
+
+OpenResult openConfiguration(FormState& state, const QString& path) {
+    QFile file(path);
+    // A folder or a missing file has no first item; it is rejected like any other wrong file.
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return applyItems(state, ZmlItems());
+    return openConfiguration(state, file);
+}
+
+}  // namespace zq::files

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "editor/form_state.h"
+
+#include <QIODevice>
+#include <QString>
+
+namespace zq::files {
+
+// The file dialogs' titles and filter. kFileFilter is the filter as "description|pattern";
+// kDialogFilter is the same single entry in the form Qt's file dialogs take.
+inline const QString kOpenDialogTitle = QStringLiteral("打开文件");
+inline const QString kSaveDialogTitle = QStringLiteral("保存文件");
+inline const QString kSaveAsDialogTitle = QStringLiteral("另存为");
+inline const QString kFileFilter = QStringLiteral("对讲机文件(*.zml)|*.zml");
+inline const QString kDialogFilter = QStringLiteral("对讲机文件(*.zml)");
+
+// Messages, shown with the title kSystemTitle and the warning icon.
+inline const QString kOpenFailedText = QStringLiteral("对讲机文件打开失败!");
+inline const QString kSaveFailedText = QStringLiteral("文件保存失败!");
+
+enum class SaveResult {
+    Saved,
+    TargetReadOnly,  // marked read-only by an earlier save, or not a regular file: untouched
+    WriteFailed,     // no permission, bad path, full disk: an earlier file is left untouched
+};
+
+enum class OpenResult {
+    Opened,    // applied; missing or unreadable later items left their settings unchanged
+    Rejected,  // the first item is not the model: nothing but the model's text was touched
+};
+
+// Save and Save As: writes the 255 items of the configuration the form holds, then marks the
+// file read-only. The file is written beside the target and moved into place only when
+// complete, so a failed save never leaves a truncated file; a read-only target is never
+// replaced. A failure is told through the form's prompter ("文件保存失败!", "系统信息").
+SaveResult saveConfiguration(const editor::FormState& state, const QString& path);
+
+// Open: applies a file's items to the form through its rules and guard flags. A first item
+// other than the model ("ZQ-572", blanks trimmed) -- a wrong, empty, missing or unreadable
+// file, a folder -- is told through the prompter ("对讲机文件打开失败!", "系统信息") and leaves
+// everything but the model's text (back to "ZQ-572") as it was. After that, a missing or
+// unreadable item, or a check value other than 0 or 1, leaves its setting or field unchanged.
+OpenResult openConfiguration(editor::FormState& state, const QString& path);
+// The same from a device already open for reading (the fuzz target reads from memory).
+OpenResult openConfiguration(editor::FormState& state, QIODevice& device);
+
+}  // namespace zq::files

@@ -1,0 +1,114 @@
+#include "report_layout.h"
+
+#include "model/number_text.h"
+#include "model/value_lists.h"
+
+#include <array>
+
+namespace zq::files {
+
+namespace {
+
+using model::Field;
+
+constexpr int kTitleX = 50;
+constexpr int kTextX = 66;
+constexpr int kLine = 10;
+constexpr int kScanListStep = 20;
+constexpr int kChannelStep = 20;
+constexpr int kScanOnShift = 60;
+
+const QString kGap = QStringLiteral("    ");
+
+QString truthWord(bool ticked) {
+    return ticked ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+QString printable(const QString& field) {
+    QString text = field;
+    text.replace(QChar(0), QLatin1Char(' '));
+    return text;
+}
+
+struct Column {
+    int x;
+    const char16_t* heading;
+};
+
+constexpr std::array<Column, 7> kColumns{{
+    {66, u"信道"},
+    {111, u"接收频率MHz"},
+    {156, u"发射频率MHz"},
+    {201, u"接收亚音"},
+    {246, u"发射亚音"},
+    {291, u"繁忙锁定"},
+    {336, u"尾音去除"},
+}};
+
+std::array<QString, 7> channelValues(const model::ChannelTable& channels, int n) {
+    const model::ChannelRecord& r = channels[static_cast<std::size_t>(n)];
+    return {model::channelTitle(n),
+            model::displayFrequency(r.field(Field::RxFrequency)),
+            model::displayFrequency(r.field(Field::TxFrequency)),
+            printable(r.field(Field::RxTone)),
+            printable(r.field(Field::TxTone)),
+            printable(r.field(Field::BusyLock)),
+            printable(r.field(Field::TailElimination))};
+}
+
+void addScanSettings(std::vector<ReportItem>& items, const model::Settings& s) {
+    items.push_back({kTextX, 100, false, QStringLiteral("扫描方式 ：") + s.scanMode});
+    QString priority = QStringLiteral("优先扫描：") + truthWord(s.priorityScan);
+    if (s.priorityScan) priority += kGap + QStringLiteral("优先扫描信道：") + s.priorityChannel;
+    items.push_back({kTextX, 110, false, priority});
+    items.push_back({kTextX, 120, false,
+                     QStringLiteral("停留时间：") + s.dwellTime + kGap +
+                         QStringLiteral("回扫时间：") + s.resumeTime});
+    items.push_back({kTextX, 130, false, QStringLiteral("恢复信道：") + s.revertChannel});
+
+    std::vector<int> listed;
+    for (int box = 0; box < model::kScanListSize; ++box)
+        if (s.scanList[static_cast<std::size_t>(box)]) listed.push_back(box + 1);
+    if (listed.empty()) return;
+    items.push_back({kTitleX, 140, true, QStringLiteral("参与扫描的信道：")});
+    for (std::size_t k = 0; k < listed.size(); ++k)
+        items.push_back({kTextX + kScanListStep * static_cast<int>(k), 150, false,
+                         model::channelTitle(listed[k])});
+}
+
+}  // namespace
+
+std::vector<ReportItem> reportLayout(const model::RadioConfiguration& config) {
+    const model::Settings& s = config.settings;
+    std::vector<ReportItem> items;
+    items.push_back({kTitleX, 10, true, QStringLiteral("机型选择：")});
+    items.push_back({kTextX, 20, false,
+                     QStringLiteral("机型：") + s.model + kGap + QStringLiteral("频段：") + s.band +
+                         kGap + QStringLiteral("段宽：") + s.bandwidth});
+    items.push_back({kTitleX, 40, true, QStringLiteral("功能设置：")});
+    items.push_back({kTextX, 50, false,
+                     QStringLiteral("噪音级数：") + s.squelchLevel + kGap +
+                         QStringLiteral("省电功能：") + truthWord(s.batterySave)});
+    items.push_back({kTextX, 60, false,
+                     QStringLiteral("发射限时TOT：") + s.timeOutTimer + kGap +
+                         QStringLiteral("Beep标志：") + truthWord(s.beep)});
+    items.push_back({kTextX, 70, false, QStringLiteral("Monitor Key：") + s.monitorKey});
+    items.push_back({kTitleX, 90, true, QStringLiteral("扫描设置：")});
+    if (s.scanEnabled)
+        addScanSettings(items, s);
+    else
+        items.push_back({kTextX, 100, false, QStringLiteral("信道扫描功能被关闭！")});
+
+    const int top = 120 + (s.scanEnabled ? kScanOnShift : 0);
+    items.push_back({kTitleX, top, true, QStringLiteral("信道参数：")});
+    for (const Column& column : kColumns)
+        items.push_back({column.x, top + kLine, false, QString::fromUtf16(column.heading)});
+    for (int n = 1; n <= model::kRowsPerView; ++n) {
+        const std::array<QString, 7> values = channelValues(config.channels, n);
+        for (std::size_t c = 0; c < kColumns.size(); ++c)
+            items.push_back({kColumns[c].x, top + kLine + kChannelStep * n, false, values[c]});
+    }
+    return items;
+}
+
+}  // namespace zq::files

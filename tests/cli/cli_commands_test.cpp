@@ -1,0 +1,149 @@
+#include "../files/temp_folder.h"
+#include "cli/command_table.h"
+#include "cli/exit_code.h"
+#include "files/configuration_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using namespace zq::cli;
+using zq::testing::readAll;
+
+namespace {
+
+struct Outcome {
+    ExitCode code;
+    QString out;
+    QString err;
+};
+
+Outcome run(const QStringList& arguments) {
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    const ExitCode code = runCommandLine(arguments, outStream, errStream);
+    outStream.flush();
+    errStream.flush();
+    return {code, out, err};
+}
+
+QString golden(const char* name) {
+    return QStringLiteral(ZQ_GOLDEN_DIR "/") + name;
+}
+
+const QString kOpenFailed = QString::fromUtf8("对讲机文件打开失败!");
+
+class CliTest : public ::testing::Test {
+  protected:
+    QString path(const QString& name) const { return folder_->filePath(name); }
+
+  private:
+    std::unique_ptr<QTemporaryDir> folder_ = zq::testing::makeTempFolder();
+};
+
+}  // namespace
+
+TEST_F(CliTest, UsageErrors) {
+    struct Case {
+        QStringList arguments;
+        ExitCode code;
+        const char* inOut;
+        const char* inErr;
+    };
+    const Case cases[] = {
+        {{"--help"}, ExitCode::Success, "print FILE.zml --pdf OUT.pdf", ""},
+        {{"help"}, ExitCode::Success, "show FILE.zml", ""},
+        {{"new", "--help"}, ExitCode::Success, "Usage: zq572ctl new FILE.zml", ""},
+        {{}, ExitCode::Usage, "", "Usage: zq572ctl COMMAND"},
+        {{"frobnicate"}, ExitCode::Usage, "", "unknown command 'frobnicate'"},
+        {{"new"}, ExitCode::Usage, "", "Usage: zq572ctl new FILE.zml"},
+        {{"new", "a.zml", "b.zml"}, ExitCode::Usage, "", "expects one file name"},
+        {{"show"}, ExitCode::Usage, "", "Usage: zq572ctl show"},
+        {{"show", "--verbose"}, ExitCode::Usage, "", "expects one file name"},
+        {{"print", "a.zml"}, ExitCode::Usage, "", "--pdf OUT.pdf"},
+        {{"print", "a.zml", "--pdf"}, ExitCode::Usage, "", "unexpected argument '--pdf'"},
+        {{"print", "a.zml", "b.zml", "--pdf", "c.pdf"},
+         ExitCode::Usage,
+         "",
+         "unexpected argument 'b.zml'"},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = run(c.arguments);
+        const std::string name = c.arguments.join(' ').toStdString();
+        EXPECT_EQ(r.code, c.code) << name;
+        EXPECT_TRUE(r.out.contains(c.inOut)) << name << "\n" << r.out.toStdString();
+        EXPECT_TRUE(r.err.contains(c.inErr)) << name << "\n" << r.err.toStdString();
+        if (c.code == ExitCode::Success) {
+            EXPECT_TRUE(r.err.isEmpty()) << name;
+        }
+    }
+}
+
+TEST_F(CliTest, NewWritesTheTemplate) {
+    const QString file = path("template.zml");
+    const Outcome r = run({"new", file});
+    EXPECT_EQ(r.code, ExitCode::Success);
+    EXPECT_TRUE(r.out.isEmpty());
+    EXPECT_TRUE(r.err.isEmpty());
+    EXPECT_EQ(readAll(file), readAll(golden("new.zml")));
+
+    // The saved file is read-only: a second new under the same name fails and says so.
+    const Outcome again = run({"new", file});
+    EXPECT_EQ(again.code, ExitCode::Failure);
+    EXPECT_EQ(again.err, QString::fromUtf8("文件保存失败!\n"));
+    EXPECT_EQ(run({"new", path("no/folder/x.zml")}).code, ExitCode::Failure);
+}
+
+TEST_F(CliTest, ShowPrintsSettingsAndBothChannelViews) {
+    const Outcome r = run({"show", golden("all_kinds.zml")});
+    ASSERT_EQ(r.code, ExitCode::Success) << r.err.toStdString();
+    EXPECT_TRUE(r.err.isEmpty());
+    const QStringList lines = r.out.split('\n');
+    for (const char* expected :
+         {"频段：          450-470MHz", "选扫描信道：    CH02 CH07", "优先扫描信道：  CH07",
+          "扫描方式：      时间控制方式", "FIX：           True", "信道参数",
+          "信道  接收频率MHz  发射频率MHz  接收亚音  发射亚音  繁忙锁定  尾音去除",
+          "CH02  456.00000                 67.0      OFF       Yes       No",
+          "CH05  460.00000    460.00000    OFF       测试      No        No", "测试信道参数",
+          "CH04  452.50000    453.50000    100.0     D025I     Yes       No",  // completed
+          "CH16"})
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(expected))) << expected << "\n"
+                                                                 << r.out.toStdString();
+}
+
+TEST_F(CliTest, RejectedFileExitsWithFive) {
+    for (const QString& file : {path("missing.zml"), path("")}) {
+        for (const QStringList& arguments :
+             {QStringList{"show", file}, QStringList{"print", file, "--pdf", path("r.pdf")}}) {
+            const Outcome r = run(arguments);
+            EXPECT_EQ(r.code, ExitCode::FileRejected) << arguments.join(' ').toStdString();
+            EXPECT_EQ(r.err, kOpenFailed + '\n');
+            EXPECT_TRUE(r.out.isEmpty());
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(path("r.pdf")));
+}
+
+TEST_F(CliTest, PrintWritesAPdf) {
+    const QString pdf = path("report.pdf");
+    const Outcome r = run({"print", golden("all_kinds.zml"), "--pdf", pdf});
+    EXPECT_EQ(r.code, ExitCode::Success) << r.err.toStdString();
+    EXPECT_TRUE(readAll(pdf).startsWith("%PDF"));
+
+    const Outcome bad = run({"print", "--pdf", "/proc/no/r.pdf", golden("all_kinds.zml")});
+    EXPECT_EQ(bad.code, ExitCode::Failure);
+    EXPECT_TRUE(bad.err.contains("cannot write")) << bad.err.toStdString();
+}
+
+TEST(ExitCodes, AreStable) {
+    EXPECT_EQ(toInt(ExitCode::Success), 0);
+    EXPECT_EQ(toInt(ExitCode::Failure), 1);
+    EXPECT_EQ(toInt(ExitCode::Usage), 2);
+    EXPECT_EQ(toInt(ExitCode::NoRadio), 3);
+    EXPECT_EQ(toInt(ExitCode::AckMissing), 4);
+    EXPECT_EQ(toInt(ExitCode::FileRejected), 5);
+    EXPECT_EQ(toInt(ExitCode::ScanSettingsInvalid), 6);
+}

@@ -1,0 +1,66 @@
+#include "files/read_only_file.h"
+#include "temp_folder.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace zq::files;
+using zq::testing::readAll;
+using zq::testing::writeAll;
+
+namespace {
+
+constexpr QFileDevice::Permissions kAnyWrite =
+    QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+
+}  // namespace
+
+TEST(ReadOnlyFile, WritesThenMarksReadOnly) {
+    const auto folder = zq::testing::makeTempFolder();
+    const QString path = folder->filePath("a.zml");
+    EXPECT_EQ(writeReadOnlyFile(path, "first"), WriteOutcome::Written);
+    EXPECT_EQ(readAll(path), QByteArray("first"));
+    EXPECT_EQ(QFile::permissions(path) & kAnyWrite, 0);
+    EXPECT_TRUE(QFile::permissions(path) & QFileDevice::ReadOwner);
+    EXPECT_TRUE(isReadOnlyTarget(path));
+}
+
+TEST(ReadOnlyFile, ReplacesAWritableFile) {
+    const auto folder = zq::testing::makeTempFolder();
+    const QString path = folder->filePath("a.zml");
+    ASSERT_TRUE(writeAll(path, "old content, longer than the new"));
+    EXPECT_EQ(writeReadOnlyFile(path, "new"), WriteOutcome::Written);
+    EXPECT_EQ(readAll(path), QByteArray("new"));
+}
+
+TEST(ReadOnlyFile, NeverReplacesAReadOnlyFile) {
+    const auto folder = zq::testing::makeTempFolder();
+    const QString path = folder->filePath("a.zml");
+    ASSERT_EQ(writeReadOnlyFile(path, "first"), WriteOutcome::Written);
+    // Even a process that may write anything (root) leaves the marked file alone.
+    EXPECT_EQ(writeReadOnlyFile(path, "second"), WriteOutcome::TargetReadOnly);
+    EXPECT_EQ(readAll(path), QByteArray("first"));
+    EXPECT_EQ(QDir(folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.zml"});
+}
+
+TEST(ReadOnlyFile, FailuresLeaveNothingBehind) {
+    const auto folder = zq::testing::makeTempFolder();
+    struct Case {
+        QString path;
+        WriteOutcome outcome;
+    };
+    const Case cases[] = {
+        {folder->filePath("missing/a.zml"), WriteOutcome::Failed},  // bad path
+        {folder->path(), WriteOutcome::TargetReadOnly},             // a folder
+        {"/dev/null", WriteOutcome::TargetReadOnly},                // a device: never replaced
+        {"/proc/zq-cannot-be-created.zml", WriteOutcome::Failed},   // no permission, even as root
+        {"", WriteOutcome::Failed},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(writeReadOnlyFile(c.path, "x"), c.outcome) << c.path.toStdString();
+    EXPECT_TRUE(QDir(folder->path())
+                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                    .isEmpty());
+}
