@@ -11,6 +11,9 @@ struct CommandContext {
     QStringList arguments;
     QTextStream& out;
     QTextStream& err;
+    // Where the port settings (Zemlo.dat, ports.conf) live; empty for the program's own
+    // folders. Tests give a folder of their own.
+    QString settingsFolder = {};
 };
 
 }  // namespace zq::cli

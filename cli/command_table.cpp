@@ -17,6 +17,12 @@ constexpr std::array kCommands{
             runShow},
     Command{"print", "FILE.zml --pdf OUT.pdf", "writes the one-page report of FILE.zml as a PDF",
             true, runPrint},
+    Command{"read", "--port DEVICE --out FILE.zml [--trace FILE]",
+            "reads the radio on DEVICE (a path or COM1..COM4) and saves its configuration", false,
+            runRead},
+    Command{"write", "--port DEVICE FILE.zml [--trace FILE]",
+            "writes the configuration of FILE.zml into the radio on DEVICE", false, runWrite},
+    Command{"ports", "", "lists the serial ports and what COM1..COM4 stand for", false, runPorts},
 };
 
 bool isHelp(const QString& argument) {
@@ -50,7 +56,8 @@ void printCommandUsage(QTextStream& stream, const Command& command) {
            << command.summary << '\n';
 }
 
-ExitCode runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+ExitCode runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err,
+                        const QString& settingsFolder) {
     if (arguments.isEmpty()) {
         printUsage(err);
         return ExitCode::Usage;
@@ -70,7 +77,7 @@ ExitCode runCommandLine(const QStringList& arguments, QTextStream& out, QTextStr
         printCommandUsage(out, *command);
         return ExitCode::Success;
     }
-    CommandContext context{rest, out, err};
+    CommandContext context{rest, out, err, settingsFolder};
     const ExitCode code = command->run(context);
     if (code == ExitCode::Usage) printCommandUsage(err, *command);
     out.flush();

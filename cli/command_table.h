@@ -26,7 +26,9 @@ const Command* findCommand(const QString& name);
 void printUsage(QTextStream& stream);
 void printCommandUsage(QTextStream& stream, const Command& command);
 
-// Runs a command line without the program's name: "new a.zml", "--help", ...
-ExitCode runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err);
+// Runs a command line without the program's name: "new a.zml", "--help", ... The port settings
+// come from `settingsFolder`, or from the program's folders when it is empty.
+ExitCode runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err,
+                        const QString& settingsFolder = {});
 
 }  // namespace zq::cli

@@ -9,5 +9,8 @@ namespace zq::cli {
 ExitCode runNew(CommandContext& context);
 ExitCode runShow(CommandContext& context);
 ExitCode runPrint(CommandContext& context);
+ExitCode runRead(CommandContext& context);
+ExitCode runWrite(CommandContext& context);
+ExitCode runPorts(CommandContext& context);
 
 }  // namespace zq::cli

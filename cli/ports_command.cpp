@@ -1,0 +1,48 @@
+#include "commands.h"
+#include "link/port_map.h"
+#include "link/port_selection.h"
+#include "link/settings_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSerialPortInfo>
+
+namespace zq::cli {
+
+ExitCode runPorts(CommandContext& context) {
+    if (!context.arguments.isEmpty()) {
+        context.err << "zq572ctl ports: takes no arguments\n";
+        return ExitCode::Usage;
+    }
+    const link::SettingsFolders folders =
+        context.settingsFolder.isEmpty()
+            ? link::SettingsFolders::standard()
+            : link::SettingsFolders{context.settingsFolder, context.settingsFolder};
+    const link::SettingsFile settings(folders);
+    const QString mapPath = settings.siblingPath(link::kPortsFileName);
+    const link::PortMap map = link::PortMap::fromFile(mapPath);
+
+    QTextStream& out = context.out;
+    out << "Serial ports of this system (pseudo-terminals are not listed):\n";
+    const QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
+    if (ports.isEmpty()) out << "  none\n";
+    for (const QSerialPortInfo& port : ports) {
+        out << "  " << port.systemLocation();
+        if (!port.description().isEmpty()) out << "  " << port.description();
+        if (!port.manufacturer().isEmpty()) out << "  (" << port.manufacturer() << ')';
+        out << '\n';
+    }
+
+    const std::optional<std::int16_t> stored = settings.readPortNumber();
+    out << "\nCOM1..COM4 as the program uses them (" << QDir::toNativeSeparators(mapPath)
+        << (QFileInfo::exists(mapPath) ? "" : ", not present: defaults") << "):\n";
+    for (int n = link::kFirstPortNumber; n <= link::kLastPortNumber; ++n) {
+        const QString device = map.deviceFor(n);
+        out << "  COM" << n << " = " << device << (QFileInfo::exists(device) ? "" : "  (missing)")
+            << (stored && *stored == n ? "  <- chosen" : "") << '\n';
+    }
+    out << "Chosen port kept in " << QDir::toNativeSeparators(settings.locate()) << '\n';
+    return ExitCode::Success;
+}
+
+}  // namespace zq::cli

@@ -1,0 +1,76 @@
+#include "radio_connection.h"
+
+#include "link/port_map.h"
+#include "link/settings_file.h"
+
+#include <QFileInfo>
+
+#include <unistd.h>
+
+namespace zq::cli {
+
+namespace {
+
+link::SettingsFolders foldersFor(const QString& settingsFolder) {
+    if (settingsFolder.isEmpty()) return link::SettingsFolders::standard();
+    return {settingsFolder, settingsFolder};
+}
+
+}  // namespace
+
+RadioConnection::RadioConnection(const QString& device, const QString& settingsFolder)
+    : ports_(link::SettingsFile(foldersFor(settingsFolder))) {
+    const link::PortMap map =
+        link::PortMap::fromFile(ports_.settingsFile().siblingPath(link::kPortsFileName));
+    port_.setPortMap(map);
+    port_.setDevice(map.resolve(device));
+}
+
+bool RadioConnection::startTrace(const QString& path, QString& error) {
+    traceFile_.setFileName(path);
+    if (!traceFile_.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        error = QStringLiteral("%1: %2").arg(path, traceFile_.errorString());
+        return false;
+    }
+    trace_.emplace(traceFile_, clock_);
+    tracingLink_.emplace(port_, *trace_);
+    return true;
+}
+
+link::LinkSession& RadioConnection::session() {
+    if (!session_) {
+        link::SerialLink& link =
+            tracingLink_ ? static_cast<link::SerialLink&>(*tracingLink_) : port_;
+        session_.emplace(link::LinkSession{link, clock_});
+    }
+    return *session_;
+}
+
+void RadioConnection::explainPortFailure(QTextStream& err) const {
+    if (port_.isOpen()) return;
+    const QString device = port_.deviceName();
+    err << "zq572ctl: the port did not open: "
+        << (port_.lastError().isEmpty() ? device : port_.lastError()) << '\n';
+    const QByteArray path = QFile::encodeName(device);
+    if (QFileInfo::exists(device) && ::access(path.constData(), R_OK | W_OK) != 0) {
+        const QString group = QFileInfo(device).group();
+        err << "zq572ctl: you may not use " << device << "; join the group '" << group
+            << "' (for example: sudo usermod -aG " << group << " $USER) and log in again\n";
+    }
+}
+
+ExitCode exitCodeOf(transfer::TransferResult result) {
+    switch (result) {
+        case transfer::TransferResult::Success:
+            return ExitCode::Success;
+        case transfer::TransferResult::ScanSettingsInvalid:
+            return ExitCode::ScanSettingsInvalid;
+        case transfer::TransferResult::NoRadio:
+            return ExitCode::NoRadio;
+        case transfer::TransferResult::ConnectionError:
+            return ExitCode::AckMissing;
+    }
+    return ExitCode::Failure;
+}
+
+}  // namespace zq::cli

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "exit_code.h"
+#include "link/link_session.h"
+#include "link/port_selection.h"
+#include "link/qserialport_link.h"
+#include "link/real_clock.h"
+#include "link/trace.h"
+#include "transfer/transfer_observer.h"
+
+#include <QFile>
+#include <QTextStream>
+
+#include <memory>
+#include <optional>
+
+namespace zq::cli {
+
+// The serial port, clock, optional trace and port settings of one read or write from the
+// command line, set up as the window sets up its own.
+class RadioConnection {
+  public:
+    // `device` is a path or COM1..COM4 (mapped by ports.conf); `settingsFolder` empty means the
+    // program's folders.
+    RadioConnection(const QString& device, const QString& settingsFolder);
+
+    // Opens the trace file; false (with the reason in `error`) when it cannot be written.
+    // Called before the first use of session().
+    bool startTrace(const QString& path, QString& error);
+
+    link::LinkSession& session();
+    link::PortSelection& ports() { return ports_; }
+
+    // After a failed transfer: why the port did not open, if it did not, and for a device the
+    // user may not use, the group that may.
+    void explainPortFailure(QTextStream& err) const;
+
+  private:
+    link::PortSelection ports_;
+    link::QSerialPortLink port_;
+    link::RealClock clock_;
+    QFile traceFile_;
+    std::optional<link::Trace> trace_;
+    std::optional<link::TracingLink> tracingLink_;
+    std::optional<link::LinkSession> session_;
+};
+
+ExitCode exitCodeOf(transfer::TransferResult result);
+
+}  // namespace zq::cli

@@ -1,0 +1,37 @@
+#include "radio_options.h"
+
+namespace zq::cli {
+
+std::optional<RadioOptions> parseRadioOptions(const QStringList& arguments, QString& error) {
+    RadioOptions options;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        QString name = arguments[i];
+        if (!name.startsWith(QLatin1String("--"))) {
+            options.files.append(name);
+            continue;
+        }
+        QString value;
+        if (const qsizetype eq = name.indexOf(QLatin1Char('=')); eq > 0) {
+            value = name.mid(eq + 1);
+            name = name.left(eq);
+        } else if (i + 1 < arguments.size()) {
+            value = arguments[++i];
+        }
+        QString* target = name == QLatin1String("--port")    ? &options.port
+                          : name == QLatin1String("--trace") ? &options.trace
+                          : name == QLatin1String("--out")   ? &options.out
+                                                             : nullptr;
+        if (!target) {
+            error = QStringLiteral("unknown option %1").arg(name);
+            return std::nullopt;
+        }
+        if (value.isEmpty()) {
+            error = QStringLiteral("%1 needs a value").arg(name);
+            return std::nullopt;
+        }
+        *target = value;
+    }
+    return options;
+}
+
+}  // namespace zq::cli

@@ -1,0 +1,38 @@
+#include "terminal_progress.h"
+
+namespace zq::cli {
+
+namespace {
+constexpr int kBarWidth = 34;
+}
+
+void TerminalProgress::showProgress(int maximum) {
+    maximum_ = maximum;
+    visible_ = true;
+    draw();
+}
+
+void TerminalProgress::setProgress(int value) {
+    value_ = value;
+    draw();
+}
+
+void TerminalProgress::hideProgress() {
+    if (!visible_) return;
+    visible_ = false;
+    if (enabled_) {
+        err_ << "\r\x1b[K";
+        err_.flush();
+    }
+}
+
+void TerminalProgress::draw() {
+    if (!enabled_ || !visible_ || maximum_ <= 0) return;
+    const int filled = kBarWidth * value_ / maximum_;
+    err_ << '\r' << '[' << QString(filled, QLatin1Char('#'))
+         << QString(kBarWidth - filled, QLatin1Char('.')) << "] " << value_ << '/' << maximum_
+         << ' ' << status_ << "\x1b[K";
+    err_.flush();
+}
+
+}  // namespace zq::cli

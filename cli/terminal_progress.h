@@ -1,0 +1,33 @@
+#pragma once
+
+#include "transfer/transfer_observer.h"
+
+#include <QTextStream>
+
+namespace zq::cli {
+
+// The window's progress bar and status text, as one line redrawn on a terminal. Off a terminal
+// (a log, a pipe) it stays silent, so that scripts see only messages.
+class TerminalProgress final : public transfer::TransferObserver {
+  public:
+    TerminalProgress(QTextStream& err, bool enabled) : err_(err), enabled_(enabled) {}
+    ~TerminalProgress() override { hideProgress(); }
+
+    void setWindowEnabled(bool) override {}
+    void setStatusText(const QString& text) override { status_ = text; }
+    void showProgress(int maximum) override;
+    void setProgress(int value) override;
+    void hideProgress() override;
+
+  private:
+    void draw();
+
+    QTextStream& err_;
+    bool enabled_;
+    bool visible_ = false;
+    int maximum_ = 0;
+    int value_ = 0;
+    QString status_;
+};
+
+}  // namespace zq::cli

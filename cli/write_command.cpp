@@ -1,0 +1,43 @@
+#include "cli_prompter.h"
+#include "commands.h"
+#include "editor/form_state.h"
+#include "files/configuration_file.h"
+#include "radio_connection.h"
+#include "radio_options.h"
+#include "terminal_progress.h"
+#include "transfer/write_to_radio.h"
+
+#include <unistd.h>
+
+namespace zq::cli {
+
+ExitCode runWrite(CommandContext& context) {
+    QString error;
+    const std::optional<RadioOptions> options = parseRadioOptions(context.arguments, error);
+    if (!options || options->port.isEmpty() || options->files.size() != 1 ||
+        !options->out.isEmpty()) {
+        context.err << "zq572ctl write: "
+                    << (error.isEmpty() ? QStringLiteral("expects --port DEVICE FILE.zml") : error)
+                    << '\n';
+        return ExitCode::Usage;
+    }
+    CliPrompter prompter(context.err);
+    editor::FormState form(prompter);
+    // A rejected file has been told through the prompter.
+    if (files::openConfiguration(form, options->files.front()) != files::OpenResult::Opened)
+        return ExitCode::FileRejected;
+
+    RadioConnection connection(options->port, context.settingsFolder);
+    if (!options->trace.isEmpty() && !connection.startTrace(options->trace, error)) {
+        context.err << "zq572ctl write: cannot write the trace " << error << '\n';
+        return ExitCode::Failure;
+    }
+    TerminalProgress progress(context.err, isatty(STDERR_FILENO) == 1);
+    const transfer::TransferResult result =
+        transfer::writeToRadio(form, connection.session(), connection.ports(), progress);
+    progress.hideProgress();
+    if (result == transfer::TransferResult::NoRadio) connection.explainPortFailure(context.err);
+    return exitCodeOf(result);
+}
+
+}  // namespace zq::cli

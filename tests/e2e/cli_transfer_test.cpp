@@ -1,0 +1,151 @@
+// zq572ctl's read and write through the real serial port class against the emulator on a
+// pseudo-terminal: the way a dealer programs radios in a batch.
+#include "cli/command_table.h"
+#include "e2e_support.h"
+#include "editor/form_state.h"
+#include "files/configuration_file.h"
+#include "sim/pty_radio.h"
+#include "sim/radio_emulator.h"
+#include "tests/editor/recording_prompter.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+using namespace zq;
+using namespace zq::e2e;
+
+namespace {
+
+struct CommandRun {
+    cli::ExitCode code;
+    QString out;
+    QString err;
+};
+
+class CliTransfer : public ::testing::Test {
+  protected:
+    void SetUp() override { application(); }
+    void TearDown() override { stopRadio(); }
+
+    void startRadio(sim::RadioFaults faults = {}) {
+        radio.setFaults(std::move(faults));
+        ASSERT_EQ(pty.open(folder.file("radio")), "");
+        server = std::thread([this] { pty.run(); });
+    }
+    void stopRadio() {
+        pty.requestStop();
+        if (server.joinable()) server.join();
+        pty.close();
+    }
+
+    CommandRun run(QStringList arguments) {
+        QString out;
+        QString err;
+        QTextStream outStream(&out);
+        QTextStream errStream(&err);
+        const cli::ExitCode code =
+            cli::runCommandLine(arguments, outStream, errStream, folder.path());
+        return {code, out, err};
+    }
+
+    TempFolder folder;
+    link::RealClock clock;
+    sim::RadioEmulator radio;
+    sim::PtyRadio pty{radio, clock};
+    std::thread server;
+};
+
+// A file whose scan is on but whose scan list is empty: the radio must not get it.
+QString saveUnscannableFile(const QString& path) {
+    editor::testing::RecordingPrompter prompter;
+    editor::FormState form(prompter);
+    form.resetConfiguration();
+    form.setCheck(editor::SettingCheck::ScanEnabled, true);
+    files::saveConfiguration(form, path);
+    return path;
+}
+
+}  // namespace
+
+TEST_F(CliTransfer, WriteThenReadBackGivesTheSameRadio) {
+    startRadio();
+    const QString port = folder.file("radio");
+    const CommandRun written =
+        run({"write", "--port", port, QStringLiteral(ZQ_GOLDEN_DIR "/all_kinds.zml"), "--trace",
+             folder.file("write.trace")});
+    ASSERT_EQ(written.code, cli::ExitCode::Success) << written.err.toStdString();
+    const sim::RadioImage image = radio.image();
+
+    const CommandRun read = run({"read", "--port", port, "--out", folder.file("back.zml")});
+    ASSERT_EQ(read.code, cli::ExitCode::Success) << read.err.toStdString();
+    EXPECT_TRUE(read.err.isEmpty());
+
+    // The configuration read back, written again, leaves the radio byte for byte as it was.
+    const CommandRun again = run({"write", "--port", port, folder.file("back.zml")});
+    ASSERT_EQ(again.code, cli::ExitCode::Success) << again.err.toStdString();
+    stopRadio();
+    EXPECT_EQ(radio.image(), image);
+
+    QFile trace(folder.file("write.trace"));
+    ASSERT_TRUE(trace.open(QIODevice::ReadOnly));
+    const QByteArray lines = trace.readAll();
+    EXPECT_TRUE(lines.contains("> 57\n"));
+    EXPECT_EQ(lines.count("> "), 10 + 73 * 12);
+}
+
+TEST_F(CliTransfer, FailuresEndWithTheirMessagesAndExitStatus) {
+    startRadio({.stopAfterBlock = 12});
+    const QString port = folder.file("radio");
+    const QString file = QStringLiteral(ZQ_GOLDEN_DIR "/all_kinds.zml");
+
+    const CommandRun stopped = run({"write", "--port", port, file});
+    EXPECT_EQ(stopped.code, cli::ExitCode::AckMissing);
+    EXPECT_EQ(stopped.err, QString::fromUtf8("连接错误,请重试!\n"));
+
+    const CommandRun unscannable =
+        run({"write", "--port", port, saveUnscannableFile(folder.file("scan.zml"))});
+    EXPECT_EQ(unscannable.code, cli::ExitCode::ScanSettingsInvalid);
+    EXPECT_EQ(unscannable.err, QString::fromUtf8("扫描信道设置错误 !\n"));
+
+    const CommandRun rejected = run({"write", "--port", port, folder.file("missing.zml")});
+    EXPECT_EQ(rejected.code, cli::ExitCode::FileRejected);
+    stopRadio();
+    EXPECT_EQ(radio.handshakes(), 1);  // only the first write reached the radio
+
+    const CommandRun noRadio = run({"read", "--port", port, "--out", folder.file("none.zml")});
+    EXPECT_EQ(noRadio.code, cli::ExitCode::NoRadio);
+    EXPECT_TRUE(noRadio.err.startsWith(QString::fromUtf8("未连接对讲机!\n")));
+    EXPECT_TRUE(noRadio.err.contains("the port did not open")) << noRadio.err.toStdString();
+    EXPECT_FALSE(QFile::exists(folder.file("none.zml")));
+}
+
+TEST_F(CliTransfer, SilentRadio) {
+    startRadio({.silent = true});
+    const CommandRun read =
+        run({"read", "--port", folder.file("radio"), "--out", folder.file("a.zml")});
+    EXPECT_EQ(read.code, cli::ExitCode::NoRadio);
+    EXPECT_EQ(read.err, QString::fromUtf8("未连接对讲机!\n"));
+}
+
+TEST(CliUsage, RadioCommandsCheckTheirArguments) {
+    const QStringList bad[] = {
+        {"read", "--out", "a.zml"},
+        {"read", "--port", "COM1"},
+        {"read", "--port", "COM1", "--out", "a.zml", "extra"},
+        {"write", "--port", "COM1"},
+        {"write", "--port", "COM1", "a.zml", "--speed", "9600"},
+        {"write", "a.zml", "--port"},
+        {"ports", "x"},
+    };
+    for (const QStringList& arguments : bad) {
+        QString out;
+        QString err;
+        QTextStream o(&out);
+        QTextStream e(&err);
+        EXPECT_EQ(cli::runCommandLine(arguments, o, e), cli::ExitCode::Usage)
+            << arguments.join(' ').toStdString();
+    }
+}
