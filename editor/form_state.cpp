@@ -247,12 +247,7 @@ void FormState::resetConfiguration() {
 
     frameAt(FrameId::ChannelEdit).enabled = false;
 
-    for (int n = 1; n <= model::kRowsPerView; ++n) {
-        channels_[static_cast<std::size_t>(n)].blankValues();
-        refreshChannelRow(n, n);
-    }
-    for (int n = model::kFirstTestRecord; n < model::kRecordCount; ++n)
-        channels_[static_cast<std::size_t>(n)].blankValues();
+    blankAllChannels();
 
     channelView_ = ChannelView::Working;
     setViewButtons(ChannelView::Working);
@@ -271,6 +266,16 @@ void FormState::refreshChannelRow(int row, int record) {
     cells[3] = cellText(r.field(Field::TxTone), 6);
     cells[4] = cellText(r.field(Field::BusyLock), 4);
     cells[5] = cellText(r.field(Field::TailElimination), 4);
+}
+
+// Records 1..32 blanked, the working rows drawn blank; Reserved and record 0 stay.
+void FormState::blankAllChannels() {
+    for (int n = 1; n <= model::kRowsPerView; ++n) {
+        channels_[static_cast<std::size_t>(n)].blankValues();
+        refreshChannelRow(n, n);
+    }
+    for (int n = model::kFirstTestRecord; n < model::kRecordCount; ++n)
+        channels_[static_cast<std::size_t>(n)].blankValues();
 }
 
 void FormState::showWorkingView() {

@@ -246,6 +246,7 @@ class FormState {
     // Buttons and channel frame caption of a view; the button of the shown view is disabled.
     void setViewButtons(ChannelView view);
     void completeTonesAndRefresh(int row, int record);
+    void blankAllChannels();
     void warnIfOutOfBand(Entry e, const QString& message, int lower, int upper);
 
     Prompter* prompter_;

@@ -75,12 +75,7 @@ void FormState::bandChanged() {
     if (guards_.bandChangeSilent) return;
 
     // Channels programmed for one band make no sense in another: all of them go.
-    for (int n = 1; n <= model::kRowsPerView; ++n) {
-        channels_[static_cast<std::size_t>(n)].blankValues();
-        refreshChannelRow(n, n);
-    }
-    for (int n = model::kFirstTestRecord; n < model::kRecordCount; ++n)
-        channels_[static_cast<std::size_t>(n)].blankValues();
+    blankAllChannels();
 
     channelView_ = ChannelView::Working;
     setViewButtons(ChannelView::Working);

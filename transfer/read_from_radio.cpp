@@ -1,11 +1,11 @@
 #include "transfer/read_from_radio.h"
 
 #include "link/decoders.h"
-#include "link/handshake.h"
 #include "link/memory_map.h"
 #include "model/number_text.h"
 #include "transfer/radio_exchange.h"
 #include "transfer/read_schedule.h"
+#include "transfer/transfer_steps.h"
 
 #include <array>
 
@@ -179,17 +179,9 @@ void showWorkingChannels(FormState& form) {
 TransferResult readFromRadio(FormState& form, link::LinkSession& session,
                              link::PortSelection& ports, TransferObserver& observer) {
     editor::Prompter& prompter = form.prompter();
-    observer.setWindowEnabled(false);
-    link::prepareTransfer(session, ports);
-    if (!link::programHandshake(session)) {
-        prompter.tell(kNoRadioText, editor::kSystemTitle, editor::MessageIcon::Warning);
-        observer.setWindowEnabled(true);
+    if (!enterProgrammingMode(session, ports, observer, prompter, kReadingStatus,
+                              kReadProgressSteps))
         return TransferResult::NoRadio;
-    }
-    observer.setStatusText(kReadingStatus);
-    session.wait(session.byteDelayMs);
-    observer.showProgress(kReadProgressSteps);
-    observer.setProgress(0);
 
     FormState work = form;
     work.setChannelView(editor::ChannelView::Working);
@@ -200,10 +192,7 @@ TransferResult readFromRadio(FormState& form, link::LinkSession& session,
         complete = run.run(readSettingsSchedule());
     }
     if (!complete) {
-        prompter.tell(kConnectionErrorText, editor::kSystemTitle, editor::MessageIcon::Warning);
-        observer.setStatusText(QString());
-        observer.hideProgress();
-        observer.setWindowEnabled(true);
+        endWithConnectionError(observer, prompter);
         return TransferResult::ConnectionError;
     }
     work.closeEditPanel();

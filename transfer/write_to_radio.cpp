@@ -1,9 +1,9 @@
 #include "transfer/write_to_radio.h"
 
-#include "link/handshake.h"
 #include "link/memory_map.h"
 #include "transfer/encoders.h"
 #include "transfer/radio_exchange.h"
+#include "transfer/transfer_steps.h"
 #include "transfer/write_schedule.h"
 
 #include <algorithm>
@@ -61,12 +61,6 @@ void sendBlock(link::LinkSession& session, const WriteBlock& block, const link::
     session.wait(block.settleDelays * delay);
 }
 
-void endTransfer(TransferObserver& observer) {
-    observer.setStatusText(QString());
-    observer.hideProgress();
-    observer.setWindowEnabled(true);
-}
-
 }  // namespace
 
 bool scanSettingsWritable(const editor::FormState& form) {
@@ -87,25 +81,16 @@ TransferResult writeToRadio(const editor::FormState& form, link::LinkSession& se
         return TransferResult::ScanSettingsInvalid;
     }
 
-    observer.setWindowEnabled(false);
-    link::prepareTransfer(session, ports);
-    if (!link::programHandshake(session)) {
-        prompter.tell(kNoRadioText, editor::kSystemTitle, editor::MessageIcon::Warning);
-        observer.setWindowEnabled(true);
+    if (!enterProgrammingMode(session, ports, observer, prompter, kWritingStatus,
+                              kWriteProgressSteps))
         return TransferResult::NoRadio;
-    }
-    observer.setStatusText(kWritingStatus);
-    session.wait(session.byteDelayMs);
-    observer.showProgress(kWriteProgressSteps);
-    observer.setProgress(0);
 
     int progress = 0;
     for (const WriteBlock& block : writeSchedule()) {
         sendBlock(session, block, blockData(block, form));
         session.take();
         if (block.ackRequired && !session.firstByteIs(link::kAck)) {
-            prompter.tell(kConnectionErrorText, editor::kSystemTitle, editor::MessageIcon::Warning);
-            endTransfer(observer);
+            endWithConnectionError(observer, prompter);
             return TransferResult::ConnectionError;
         }
         if (block.progressStep) observer.setProgress(++progress);

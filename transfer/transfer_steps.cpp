@@ -1,0 +1,35 @@
+#include "transfer/transfer_steps.h"
+
+#include "link/handshake.h"
+
+namespace zq::transfer {
+
+bool enterProgrammingMode(link::LinkSession& session, link::PortSelection& ports,
+                          TransferObserver& observer, editor::Prompter& prompter,
+                          const QString& status, int progressSteps) {
+    observer.setWindowEnabled(false);
+    link::prepareTransfer(session, ports);
+    if (!link::programHandshake(session)) {
+        prompter.tell(kNoRadioText, editor::kSystemTitle, editor::MessageIcon::Warning);
+        observer.setWindowEnabled(true);
+        return false;
+    }
+    observer.setStatusText(status);
+    session.wait(session.byteDelayMs);
+    observer.showProgress(progressSteps);
+    observer.setProgress(0);
+    return true;
+}
+
+void endWithConnectionError(TransferObserver& observer, editor::Prompter& prompter) {
+    prompter.tell(kConnectionErrorText, editor::kSystemTitle, editor::MessageIcon::Warning);
+    endTransfer(observer);
+}
+
+void endTransfer(TransferObserver& observer) {
+    observer.setStatusText(QString());
+    observer.hideProgress();
+    observer.setWindowEnabled(true);
+}
+
+}  // namespace zq::transfer
