@@ -2,7 +2,7 @@
 #include "editor/form_state.h"
 #include "file_fixtures.h"
 #include "files/zml_format.h"
-#include "recording_prompter.h"
+#include "tests/editor/recording_prompter.h"
 #include "temp_folder.h"
 
 #include <QBuffer>
@@ -21,13 +21,13 @@ using zq::model::Field;
 using zq::testing::fileLines;
 using zq::testing::goldenPath;
 using zq::testing::readAll;
-using zq::testing::RecordingPrompter;
+using zq::editor::testing::RecordingPrompter;
 using zq::testing::writeAll;
 
 namespace {
 
-const RecordingPrompter::Message kOpenFailed{kOpenFailedText, "系统信息", MessageIcon::Warning};
-const RecordingPrompter::Message kSaveFailed{kSaveFailedText, "系统信息", MessageIcon::Warning};
+const RecordingPrompter::Shown kOpenFailed{kOpenFailedText, "系统信息", false, MessageIcon::Warning};
+const RecordingPrompter::Shown kSaveFailed{kSaveFailedText, "系统信息", false, MessageIcon::Warning};
 
 class ConfigurationFileTest : public ::testing::Test {
   protected:
@@ -118,7 +118,7 @@ TEST_F(ConfigurationFileTest, FileAfterNewIsByteExact) {
         for (int offset = 1; offset <= 6; ++offset)
             EXPECT_EQ(lines[first + offset], quoted(QByteArray(widths[offset - 1], ' '))) << record;
     }
-    EXPECT_TRUE(prompter_.messages.empty());
+    EXPECT_TRUE(prompter_.shown.empty());
 }
 
 TEST_F(ConfigurationFileTest, EveryKindOfChannelSavesByteExactAndRoundTrips) {
@@ -171,10 +171,10 @@ TEST_F(ConfigurationFileTest, OpenRejectsAnythingButThisModel) {
         zq::testing::fillAllKinds(state);
         const zq::model::RadioConfiguration before = state.configuration();
         const int bandIndex = state.bandIndex();
-        prompter_.messages.clear();
+        prompter_.shown.clear();
 
         EXPECT_EQ(openConfiguration(state, c.file), OpenResult::Rejected) << c.name;
-        EXPECT_EQ(prompter_.messages, std::vector{kOpenFailed}) << c.name;
+        EXPECT_EQ(prompter_.shown, std::vector{kOpenFailed}) << c.name;
         EXPECT_EQ(state.configuration(), before) << c.name;
         EXPECT_EQ(state.combo(SettingCombo::Model).text, "ZQ-572") << c.name;
         EXPECT_EQ(state.bandIndex(), bandIndex) << c.name;
@@ -223,15 +223,14 @@ TEST_F(ConfigurationFileTest, MissingItemsLeaveTheirSettingsUnchanged) {
         EXPECT_EQ(fileLines(saved(state)), expected)
             << "kept " << c.keptLines << ", damaged " << c.damaged.size();
     }
-    EXPECT_TRUE(prompter_.questions.empty());
-    EXPECT_TRUE(prompter_.messages.empty());
+    EXPECT_TRUE(prompter_.shown.empty());
 }
 
 TEST_F(ConfigurationFileTest, OpenChangesTheBandWithoutAskingAndKeepsTheChannels) {
     FormState state = afterNew();
     ASSERT_EQ(state.bandIndex(), 2);
     ASSERT_EQ(openConfiguration(state, goldenPath("all_kinds.zml")), OpenResult::Opened);
-    EXPECT_TRUE(prompter_.questions.empty());
+    EXPECT_TRUE(prompter_.shown.empty());
     EXPECT_EQ(state.combo(SettingCombo::Band).text, "450-470MHz");
     EXPECT_EQ(state.bandIndex(), 4);
     EXPECT_EQ(state.record(1).field(Field::RxFrequency), "455.12500");
@@ -267,7 +266,7 @@ TEST_F(ConfigurationFileTest, OpenAppliesScanListThenPriorityChannel) {
     EXPECT_TRUE(state.combo(SettingCombo::PriorityChannel).enabled);
     EXPECT_FALSE(state.guards().loadingScanList);
     EXPECT_FALSE(state.guards().scanConfirmSuppressed);
-    EXPECT_TRUE(prompter_.questions.empty());
+    EXPECT_TRUE(prompter_.shown.empty());
 
     // The working channels are shown again, with the edit panel at rest.
     EXPECT_EQ(state.channelView(), zq::editor::ChannelView::Working);
@@ -280,9 +279,9 @@ TEST_F(ConfigurationFileTest, OpenAppliesScanListThenPriorityChannel) {
 TEST_F(ConfigurationFileTest, OpenTurnsScanOffWithoutAsking) {
     FormState state = afterNew();
     zq::testing::fillAllKinds(state);
-    prompter_.questions.clear();
+    prompter_.shown.clear();
     ASSERT_EQ(openConfiguration(state, goldenPath("new.zml")), OpenResult::Opened);
-    EXPECT_TRUE(prompter_.questions.empty());
+    EXPECT_TRUE(prompter_.shown.empty());
     EXPECT_FALSE(state.check(SettingCheck::ScanEnabled).checked);
     for (int box = 0; box < 15; ++box) EXPECT_FALSE(state.scanListBox(box).checked) << box;
     EXPECT_EQ(state.combo(SettingCombo::PriorityChannel).text, "CH01");  // line 29, applied last
@@ -314,14 +313,15 @@ TEST_F(ConfigurationFileTest, SaveMarksReadOnlyAndNeverReplacesAReadOnlyFile) {
     FormState state = afterNew();
     const QString file = path("customer.zml");
     ASSERT_EQ(saveConfiguration(state, file), SaveResult::Saved);
-    EXPECT_TRUE(prompter_.messages.empty());
+    EXPECT_TRUE(prompter_.shown.empty());
     const QByteArray first = readAll(file);
     EXPECT_EQ(
         QFile::permissions(file) & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther), 0);
 
     zq::testing::fillAllKinds(state);
+    prompter_.shown.clear();
     EXPECT_EQ(saveConfiguration(state, file), SaveResult::TargetReadOnly);
-    EXPECT_EQ(prompter_.messages, std::vector{kSaveFailed});
+    EXPECT_EQ(prompter_.shown, std::vector{kSaveFailed});
     EXPECT_EQ(readAll(file), first);
 
     // A read-only file opens normally.
@@ -332,8 +332,8 @@ TEST_F(ConfigurationFileTest, SaveMarksReadOnlyAndNeverReplacesAReadOnlyFile) {
 TEST_F(ConfigurationFileTest, SaveToABadPathTellsTheUser) {
     const FormState state = afterNew();
     for (const QString& bad : {path("no/such/folder/a.zml"), path(""), QString("/proc/a.zml")}) {
-        prompter_.messages.clear();
+        prompter_.shown.clear();
         EXPECT_NE(saveConfiguration(state, bad), SaveResult::Saved) << bad.toStdString();
-        EXPECT_EQ(prompter_.messages, std::vector{kSaveFailed}) << bad.toStdString();
+        EXPECT_EQ(prompter_.shown, std::vector{kSaveFailed}) << bad.toStdString();
     }
 }
