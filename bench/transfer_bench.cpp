@@ -21,6 +21,8 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <functional>
@@ -45,6 +47,37 @@ class NoObserver final : public transfer::TransferObserver {
     void showProgress(int) override {}
     void setProgress(int) override {}
     void hideProgress() override {}
+};
+
+// Where a transfer's time beyond its pauses goes: the waits' overshoot, and everything between
+// waits (sending, taking, encoding, decoding).
+class MeasuringClock final : public link::Clock {
+  public:
+    explicit MeasuringClock(link::Clock& inner) : inner_(inner) {}
+    std::uint32_t tickCount() const override { return inner_.tickCount(); }
+    void waitMs(int ms) override {
+        const auto start = std::chrono::steady_clock::now();
+        between_ += start - lastEnd_;
+        inner_.waitMs(ms);
+        lastEnd_ = std::chrono::steady_clock::now();
+        const auto over = lastEnd_ - start - std::chrono::milliseconds(ms);
+        overshoot_ += over;
+        worst_ = std::max(worst_, over);
+    }
+    void reset() {
+        overshoot_ = between_ = worst_ = {};
+        lastEnd_ = std::chrono::steady_clock::now();
+    }
+    double overshootMs() const {
+        return std::chrono::duration<double, std::milli>(overshoot_).count();
+    }
+    double worstMs() const { return std::chrono::duration<double, std::milli>(worst_).count(); }
+    double betweenMs() const { return std::chrono::duration<double, std::milli>(between_).count(); }
+
+  private:
+    link::Clock& inner_;
+    std::chrono::steady_clock::duration overshoot_{}, between_{}, worst_{};
+    std::chrono::steady_clock::time_point lastEnd_;
 };
 
 using Transfer = std::function<transfer::TransferResult(editor::FormState&, link::LinkSession&,
@@ -102,7 +135,8 @@ int main(int argc, char** argv) {
 
     link::QSerialPortLink port;
     port.setDevice(pty.devicePath());
-    link::RealClock clock;
+    link::RealClock realClock;
+    MeasuringClock clock(realClock);
     link::LinkSession session{port, clock};
     NoObserver observer;
 
@@ -119,6 +153,7 @@ int main(int argc, char** argv) {
     int status = 0;
     for (const auto& [name, run] : transfers) {
         const double minimum = minimumSeconds(run, form, ports);
+        clock.reset();
         const double cpuBefore = threadCpuSeconds();
         QElapsedTimer timer;
         timer.start();
@@ -130,6 +165,9 @@ int main(int argc, char** argv) {
             status = 1;
         }
         report(name, wall, minimum, cpu);
+        std::printf(
+            "       waits ran over by %.1f ms in all (worst %.2f ms); %.1f ms between waits\n",
+            clock.overshootMs(), clock.worstMs(), clock.betweenMs());
     }
     pty.requestStop();
     server.join();

@@ -76,8 +76,11 @@ bool QSerialPortLink::sendByte(std::uint8_t byte) {
     if (!port_.isOpen()) return false;
     const char data = static_cast<char>(byte);
     if (port_.write(&data, 1) != 1) return false;
-    // Hand the byte to the driver now: the pause that follows is measured from here.
-    port_.flush();
+    // Hand the byte to the driver now, so that the pause that follows is measured from here.
+    // Not flush(): it also waits until the byte has left the line (tcdrain), which would add a
+    // character time at 9600 baud to every pause.
+    port_.waitForBytesWritten(0);
+    if (port_.error() == QSerialPort::TimeoutError) port_.clearError();
     return !failed_;
 }
 

@@ -24,9 +24,7 @@ constexpr auto kTimerLead = 1500us;
 // A wait ends this long after its n milliseconds: "more than n", without the whole extra
 // millisecond a millisecond counter would add to every one of the hundreds of pauses of a
 // transfer.
-constexpr auto kPastDeadline = 50us;
-// Sleep steps of the final stretch, between which events are delivered once more.
-constexpr auto kFinalStep = 500us;
+constexpr auto kPastDeadline = 20us;
 
 }  // namespace
 
@@ -61,10 +59,9 @@ void RealClock::waitMs(int ms) {
         timer.start(timerMs);
         loop.exec(flags_);
     }
-    while ((remaining = deadline - SteadyClock::now()) > SteadyClock::duration::zero()) {
-        if (haveEventLoop) QCoreApplication::processEvents(flags_);
-        std::this_thread::sleep_for(std::min<SteadyClock::duration>(remaining, kFinalStep));
-    }
+    // The final stretch is shorter than the timer's lead: events once more, then one sleep.
+    if (haveEventLoop) QCoreApplication::processEvents(flags_);
+    std::this_thread::sleep_until(deadline);
 }
 
 }  // namespace zq::link
