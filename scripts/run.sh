@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, starts the radio emulator on a pseudo-terminal and reads it
 # with the program: what a dealer sees with a radio on the cable. With arguments, runs
-# zq572ctl with them instead, the emulated radio's port in $RADIO (e.g. '--port "$RADIO"').
+# zq572ctl with them instead; the argument @radio stands for the emulated radio's port:
+#     scripts/run.sh write --port @radio my.zml
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
@@ -15,7 +16,9 @@ for _ in $(seq 50); do [ -e "$work/radio" ] && break; sleep 0.1; done
 export RADIO="$work/radio"
 
 if (($#)); then
-    build/cli/zq572ctl "$@"
+    args=()
+    for a in "$@"; do [ "$a" = "@radio" ] && args+=("$RADIO") || args+=("$a"); done
+    build/cli/zq572ctl "${args[@]}"
     exit
 fi
 echo "Reading the emulated radio at $RADIO ..."
