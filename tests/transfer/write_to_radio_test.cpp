@@ -5,6 +5,7 @@
 
 #include <numeric>
 #include <set>
+#include <thread>
 
 using namespace zq;
 using namespace zq::transfer;
@@ -155,4 +156,37 @@ TEST_F(WriteToRadio, RadioThatStopsAfterRecordTwentyKeepsWhatItGot) {
     EXPECT_EQ(writeToRadio(form, session, ports, observer), TransferResult::ConnectionError);
     EXPECT_EQ(framesSent(), 43);  // the frequency block of record 21 finds no acknowledgement
     EXPECT_EQ(radio.image()[16 * 16 + 3], 0x41);  // record 16 arrived
+}
+
+// Transfers keep no state of their own between calls: two radios written at once from two
+// threads see exactly what one radio written alone sees.
+TEST_F(WriteToRadio, TwoTransfersOnTwoThreadsDoNotDisturbEachOther) {
+    ASSERT_EQ(writeToRadio(form, session, ports, observer), TransferResult::Success);
+    const QByteArray alone = link.sent();
+    const sim::RadioImage image = radio.image();
+
+    auto writeOnce = [this](QByteArray& sent, sim::RadioImage& written) {
+        link::testing::VirtualClock c{0, 0};
+        sim::RadioEmulator r;
+        link::testing::FakeRadioLink l(
+            c, [&](std::uint8_t b, std::uint32_t t) { return r.receive(b, t); });
+        link::LinkSession s{l, c};
+        link::PortSelection p(link::SettingsFile(link::SettingsFolders{dir.path(), dir.path()}));
+        RecordingObserver o;
+        const editor::FormState copy = form;
+        if (writeToRadio(copy, s, p, o) == TransferResult::Success) {
+            sent = l.sent();
+            written = r.image();
+        }
+    };
+    QByteArray sent[2];
+    sim::RadioImage written[2]{};
+    std::thread first(writeOnce, std::ref(sent[0]), std::ref(written[0]));
+    std::thread second(writeOnce, std::ref(sent[1]), std::ref(written[1]));
+    first.join();
+    second.join();
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(sent[i], alone);
+        EXPECT_EQ(written[i], image);
+    }
 }
