@@ -1,4 +1,5 @@
 #include "commands.h"
+#include "device_access.h"
 #include "link/port_map.h"
 #include "link/port_selection.h"
 #include "link/settings_file.h"
@@ -8,6 +9,19 @@
 #include <QSerialPortInfo>
 
 namespace zq::cli {
+
+namespace {
+
+// Whether the device is there, and for one the user may not open, what to do.
+QString deviceState(const QString& device) {
+    if (!QFileInfo::exists(device)) return QStringLiteral("  (missing)");
+    if (::access(QFile::encodeName(device).constData(), R_OK | W_OK) != 0)
+        return QStringLiteral("  (no permission: join the group '%1')")
+            .arg(QFileInfo(device).group());
+    return {};
+}
+
+}  // namespace
 
 ExitCode runPorts(CommandContext& context) {
     if (!context.arguments.isEmpty()) {
@@ -38,7 +52,7 @@ ExitCode runPorts(CommandContext& context) {
         << (QFileInfo::exists(mapPath) ? "" : ", not present: defaults") << "):\n";
     for (int n = link::kFirstPortNumber; n <= link::kLastPortNumber; ++n) {
         const QString device = map.deviceFor(n);
-        out << "  COM" << n << " = " << device << (QFileInfo::exists(device) ? "" : "  (missing)")
+        out << "  COM" << n << " = " << device << deviceState(device)
             << (stored && *stored == n ? "  <- chosen" : "") << '\n';
     }
     out << "Chosen port kept in " << QDir::toNativeSeparators(settings.locate()) << '\n';

@@ -1,11 +1,9 @@
 #include "radio_connection.h"
 
+#include "device_access.h"
+
 #include "link/port_map.h"
 #include "link/settings_file.h"
-
-#include <QFileInfo>
-
-#include <unistd.h>
 
 namespace zq::cli {
 
@@ -51,12 +49,8 @@ void RadioConnection::explainPortFailure(QTextStream& err) const {
     const QString device = port_.deviceName();
     err << "zq572ctl: the port did not open: "
         << (port_.lastError().isEmpty() ? device : port_.lastError()) << '\n';
-    const QByteArray path = QFile::encodeName(device);
-    if (QFileInfo::exists(device) && ::access(path.constData(), R_OK | W_OK) != 0) {
-        const QString group = QFileInfo(device).group();
-        err << "zq572ctl: you may not use " << device << "; join the group '" << group
-            << "' (for example: sudo usermod -aG " << group << " $USER) and log in again\n";
-    }
+    const QString advice = permissionAdvice(device);
+    if (!advice.isEmpty()) err << "zq572ctl: " << advice << '\n';
 }
 
 ExitCode exitCodeOf(transfer::TransferResult result) {

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace zq::cli {
+
+// For a device that exists but that this user may not open: the advice to join the group that
+// owns it. Empty otherwise.
+QString permissionAdvice(const QString& device);
+
+}  // namespace zq::cli
