@@ -107,8 +107,9 @@ class ReadRun {
             pause(step.waitBeforeAck);
             acknowledge(session_);
             if (step.ackChecked && !session_.firstByteIs(link::kAck)) return false;
-            if (step.progressStep) observer_.setProgress(++progress_);
+            if (step.progress == ReadProgress::BeforePause) observer_.setProgress(++progress_);
             pause(step.waitAfterAck);
+            if (step.progress == ReadProgress::AfterPause) observer_.setProgress(++progress_);
             if (step.decode == ReadDecode::BandBlock) form_.setWorkingViewButtons();
             if (step.endsStatus) {
                 observer_.setStatusText(QString());

@@ -17,6 +17,13 @@ enum class ReadDecode {
     BandBlock,
 };
 
+// Where a slot's step of the progress bar stands beside the pause after its acknowledgement.
+enum class ReadProgress {
+    None,
+    BeforePause,
+    AfterPause,
+};
+
 // One request of the read with the pauses around it, in milliseconds at a byte delay of 10 ms.
 // A request is: 'R', address high, address low, 0x08, each byte but the last followed by a
 // byte delay; then `replyWait`; then the reply is taken. The acknowledgement is: 0x06, a byte
@@ -31,7 +38,7 @@ struct ReadRequestStep {
     int waitBeforeAck;
     bool ackChecked;  // the radio's answer to our 0x06 must start with 0x06
     int waitAfterAck;
-    bool progressStep;
+    ReadProgress progress;
     bool endsStatus;  // the status text is cleared and the progress bar hidden after it
 };
 

@@ -1,9 +1,10 @@
 #include "transfer/read_from_radio.h"
 #include "transfer/write_to_radio.h"
 
+#include "link/memory_map.h"
 #include "transfer_fixture.h"
 
-#include <numeric>
+#include <set>
 
 using namespace zq;
 using namespace zq::transfer;
@@ -98,27 +99,118 @@ TEST_F(ReadFromRadio, FollowsThePacingOfEveryRequest) {
     // with 270 ms, and 1.13 s of settings blocks.
     EXPECT_EQ(clock.elapsed(), 300u + 10 + 16 * 280 + 16 * 260 + 270 + 1130);
 
-    const QStringList t = tokens();
-    const QStringList request{"S52", "W10", "S00", "W10"};
-    auto find = [&](const QStringList& needle) {
-        for (qsizetype i = 0; i + needle.size() <= t.size(); ++i)
-            if (t.mid(i, needle.size()) == needle) return i;
-        return qsizetype(-1);
+    auto byte = [](int b) {
+        return QStringLiteral("S%1").arg(b, 2, 16, QLatin1Char('0')).toUpper();
     };
-    // A test slot: its tone block follows the acknowledgement at once, and its own final
-    // acknowledgement has no pause before it.
-    EXPECT_GE(find({"S52", "W10", "S01", "W10", "S08", "W10", "S08", "W80", "T", "W10", "S06",
-                    "W10", "T", "S52", "W10", "S01", "W10", "S10"}),
-              0);
-    // The band block: 100 ms for its reply, 20 ms after.
-    EXPECT_GE(find({"W10", "S52", "W10", "S03", "W10", "SD0", "W10", "S08", "W100", "T", "W20",
-                    "W10", "S06", "W10", "T", "W10"}),
-              0);
-    std::vector<int> steps(34);  // 0..33
-    std::iota(steps.begin(), steps.end(), 0);
-    EXPECT_EQ(observer.progress, steps);
-    EXPECT_FALSE(observer.progressVisible);
-    EXPECT_TRUE(observer.status.isEmpty());
+    auto request = [&](int address, int replyWait) {
+        return QStringList{"S52",
+                           "W10",
+                           byte(address >> 8),
+                           "W10",
+                           byte(address & 0xFF),
+                           "W10",
+                           "S08",
+                           QStringLiteral("W%1").arg(replyWait),
+                           "T"};
+    };
+    const QStringList ack{"S06", "W10", "T"};
+    auto progress = [](int n) { return QStringLiteral("progress:%1").arg(n); };
+
+    QStringList expected{"disabled", "W0"};  // the port opens, no byte delay yet
+    expected << handshakeTokens() << QString::fromUtf8("status:正在读频...") << "W10"
+             << "show:33" << progress(0);
+    for (int k = 0; k < 16; ++k) {
+        expected << request(16 * k, 80) << "W10" << ack;
+        expected << "W10" << request(16 * k + 8, 80) << "W10" << ack << progress(k + 1) << "W10";
+    }
+    for (int k = 16; k < 32; ++k) {
+        expected << request(16 * k, 80) << "W10" << ack;
+        expected << request(16 * k + 8, 80) << "W10" << ack << progress(k + 1);
+    }
+    expected << request(0x200, 80) << "W10" << ack;
+    expected << request(0x208, 80) << "W10" << ack << "W10" << progress(33);
+    expected << request(0x3B0, 80) << "W10" << ack;
+    expected << request(0x3B8, 80) << "W10" << ack << "W10";
+    expected << request(0x3C0, 80) << "W10"
+             << "W10" << ack;
+    expected << "W10" << request(0x3D0, 100) << "W20"
+             << "W10" << ack << "W10";
+    expected << request(0x3E0, 80) << "W10" << ack << "W10";
+    expected << request(0x3E8, 80) << "W10" << ack << "status:"
+             << "hide";
+    expected << request(0x3F0, 80) << "W10" << ack;
+    expected << request(0x3F8, 80) << "W10" << ack << "enabled";
+    EXPECT_EQ(tokens(true), expected);
+}
+
+TEST_F(ReadFromRadio, ChecksTheRadiosAnswerOnlyWhereItMatters) {
+    // Checked: the answer to the acknowledgement of every tone block and of the blocks 0x03B0,
+    // 0x03C0, 0x03E8 and 0x03F8 (blocks 67, 69, 72 and 74 of the read).
+    std::set<int> checked{67, 69, 72, 74};
+    for (int block = 2; block <= 66; block += 2) checked.insert(block);
+    for (int refusedAt = 1; refusedAt <= 74; ++refusedAt) {
+        link::testing::VirtualClock c{0, 0};
+        sim::RadioEmulator r;
+        // A radio that answers the acknowledgement of block `refusedAt` with 0x15.
+        link::testing::FakeRadioLink l(c, [&](std::uint8_t b, std::uint32_t t) {
+            const bool refuse =
+                b == link::kAck && r.inProgrammingMode() && r.blocksThisSession() == refusedAt;
+            const QByteArray answer = r.receive(b, t);
+            return refuse ? QByteArray("\x15") : answer;
+        });
+        link::LinkSession s{l, c};
+        editor::FormState target = form;
+        RecordingObserver o;
+        prompter.shown.clear();
+        const bool isChecked = checked.count(refusedAt) > 0;
+        EXPECT_EQ(readFromRadio(target, s, ports, o),
+                  isChecked ? TransferResult::ConnectionError : TransferResult::Success)
+            << refusedAt;
+        // After the handshake's ten bytes, five per block: the request and the acknowledgement.
+        EXPECT_EQ((l.sent().size() - 10) / 5, isChecked ? refusedAt : 74) << refusedAt;
+        EXPECT_EQ(prompter.shown.size(), isChecked ? 1u : 0u) << refusedAt;
+        EXPECT_TRUE(o.windowEnabled);
+        EXPECT_FALSE(o.progressVisible);
+    }
+}
+
+TEST_F(ReadFromRadio, ScanBlockGoesThroughTheScanRules) {
+    // Scan on with priority scan off but revert channel "Priority": the revert channel wins.
+    sim::RadioImage image = radio.image();
+    image[0x3B0] = 0x4F;
+    image[0x3B6] = 0x02;  // priority channel CH03
+    image[0x3B8] = 0x02;  // scan list CH01, CH03
+    for (int i = 0x3B9; i < 0x3C0; ++i) image[static_cast<std::size_t>(i)] = 0xFF;
+    radio.setImage(image);
+    ASSERT_EQ(readFromRadio(form, session, ports, observer), TransferResult::Success);
+    EXPECT_TRUE(form.check(SettingCheck::ScanEnabled).checked);
+    EXPECT_TRUE(form.check(SettingCheck::PriorityScan).checked);
+    EXPECT_EQ(form.combo(SettingCombo::RevertChannel).text, "Priority");
+    EXPECT_EQ(form.combo(SettingCombo::PriorityChannel).text, "CH03");
+    EXPECT_TRUE(form.combo(SettingCombo::PriorityChannel).enabled);
+    EXPECT_TRUE(form.label(editor::LabelId::PriorityChannel).enabled);
+    EXPECT_TRUE(form.frame(editor::FrameId::ScanList).visible);
+    for (int box = 0; box < model::kScanListSize; ++box) {
+        EXPECT_EQ(form.scanListBox(box).checked, box == 0 || box == 2) << box;
+        EXPECT_TRUE(form.scanListBox(box).enabled) << box;
+    }
+    EXPECT_TRUE(prompter.shown.empty());
+
+    // Scan off, read while the test channels are shown: the scan list stays hidden although
+    // the working view is selected, and scan is turned off without the question.
+    radio.setImage(sim::defaultImage());
+    form.showTestChannels();
+    ASSERT_EQ(readFromRadio(form, session, ports, observer), TransferResult::Success);
+    EXPECT_FALSE(form.check(SettingCheck::ScanEnabled).checked);
+    EXPECT_EQ(form.combo(SettingCombo::PriorityChannel).text, "OFF");
+    EXPECT_FALSE(form.combo(SettingCombo::PriorityChannel).enabled);
+    EXPECT_FALSE(form.check(SettingCheck::PriorityScan).enabled);
+    EXPECT_FALSE(form.frame(editor::FrameId::ScanList).visible);
+    EXPECT_EQ(form.channelView(), editor::ChannelView::Working);
+    EXPECT_TRUE(form.frame(editor::FrameId::Scan).enabled);
+    for (int box = 0; box < model::kScanListSize; ++box)
+        EXPECT_FALSE(form.scanListBox(box).checked || form.scanListBox(box).enabled) << box;
+    EXPECT_TRUE(prompter.shown.empty());
 }
 
 TEST_F(ReadFromRadio, BrokenOffReadChangesNothing) {

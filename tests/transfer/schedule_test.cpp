@@ -49,7 +49,7 @@ TEST(ReadSchedule, ThirtyThreeSlotsThenEightSettingsBlocks) {
     EXPECT_EQ(slots[32].record, 16);
     EXPECT_EQ(slots[65].address, 0x0208);
     int steps = 0;
-    for (const auto& s : slots) steps += s.progressStep;
+    for (const auto& s : slots) steps += s.progress != ReadProgress::None;
     EXPECT_EQ(steps, kReadProgressSteps);
 
     const auto& settings = readSettingsSchedule();

@@ -27,15 +27,26 @@ class RecordingObserver final : public TransferObserver {
     void setWindowEnabled(bool enabled) override {
         windowEnabled = enabled;
         everDisabled = everDisabled || !enabled;
+        note(enabled ? QStringLiteral("enabled") : QStringLiteral("disabled"));
     }
-    void setStatusText(const QString& text) override { status = text; }
+    void setStatusText(const QString& text) override {
+        status = text;
+        note(QStringLiteral("status:") + text);
+    }
     void showProgress(int max) override {
         maximum = max;
         progressVisible = true;
         everShown = true;
+        note(QStringLiteral("show:%1").arg(max));
     }
-    void setProgress(int value) override { progress.push_back(value); }
-    void hideProgress() override { progressVisible = false; }
+    void setProgress(int value) override {
+        progress.push_back(value);
+        note(QStringLiteral("progress:%1").arg(value));
+    }
+    void hideProgress() override {
+        progressVisible = false;
+        note(QStringLiteral("hide"));
+    }
 
     bool windowEnabled = true;
     bool everDisabled = false;
@@ -44,6 +55,16 @@ class RecordingObserver final : public TransferObserver {
     bool progressVisible = false;
     bool everShown = false;
     std::vector<int> progress;
+
+    // With a clock, every call is also noted with the number of timeline events before it, so
+    // that it can be placed among the bytes and pauses.
+    const link::testing::VirtualClock* clock = nullptr;
+    std::vector<std::pair<std::size_t, QString>> notes;
+
+  private:
+    void note(const QString& what) {
+        if (clock) notes.emplace_back(clock->timeline().size(), what);
+    }
 };
 
 // A form, a link to an emulated radio on a virtual clock without overshoot (so times are the
@@ -55,12 +76,25 @@ class TransferFixture : public ::testing::Test {
                [this](std::uint8_t byte, std::uint32_t at) { return radio.receive(byte, at); }),
           ports(link::SettingsFile(link::SettingsFolders{dir.path(), dir.path()})),
           session{link, clock},
-          form(prompter) {}
+          form(prompter) {
+        observer.clock = &clock;
+    }
 
-    // The timeline as tokens: "S52" a byte sent, "W10" a pause, "T" a take.
-    QStringList tokens() const {
+    // The timeline as tokens: "S52" a byte sent, "W10" a pause, "T" a take; with
+    // `withObserver`, what the fixture's observer was told ("progress:3", "status:", "hide")
+    // stands where it happened.
+    QStringList tokens(bool withObserver = false) const {
         QStringList out;
-        for (const TimelineEvent& e : clock.timeline()) {
+        std::size_t nextNote = 0;
+        auto notesUpTo = [&](std::size_t position) {
+            while (withObserver && nextNote < observer.notes.size() &&
+                   observer.notes[nextNote].first <= position)
+                out << observer.notes[nextNote++].second;
+        };
+        const std::vector<TimelineEvent>& timeline = clock.timeline();
+        for (std::size_t i = 0; i < timeline.size(); ++i) {
+            notesUpTo(i);
+            const TimelineEvent& e = timeline[i];
             switch (e.kind) {
                 case TimelineEvent::Kind::Send:
                     out << QStringLiteral("S%1").arg(e.value, 2, 16, QLatin1Char('0')).toUpper();
@@ -75,6 +109,7 @@ class TransferFixture : public ::testing::Test {
                     break;
             }
         }
+        notesUpTo(timeline.size());
         return out;
     }
 
