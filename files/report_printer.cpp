@@ -4,38 +4,24 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrinter>
-#include <QRect>
 #include <QRectF>
 
+#include <algorithm>
+
 namespace zq::files {
-
-namespace {
-
-// The largest rectangle of the page's aspect inside the device, at its top left.
-QRect pageViewport(const QPaintDevice& device) {
-    const int width = device.width();
-    const int height = device.height();
-    // Compare width / 400 with height / 650 without rounding.
-    if (static_cast<qint64>(width) * kReportPageHeight <=
-        static_cast<qint64>(height) * kReportPageWidth)
-        return {
-            0, 0, width,
-            static_cast<int>(static_cast<qint64>(width) * kReportPageHeight / kReportPageWidth)};
-    return {0, 0,
-            static_cast<int>(static_cast<qint64>(height) * kReportPageWidth / kReportPageHeight),
-            height};
-}
-
-}  // namespace
 
 bool printReport(QPagedPaintDevice& device, const std::vector<ReportItem>& items) {
     QPainter painter;
     if (!painter.begin(&device)) return false;
-    painter.setViewport(pageViewport(device));
-    painter.setWindow(0, 0, kReportPageWidth, kReportPageHeight);
+    // The logical page fills the printable area, so a unit across and a unit down are in general
+    // not of the same length. Only positions are scaled that way: a text keeps the shape of its
+    // glyphs, in a size that fits both a line of 10 units down and the 45 units across between
+    // two channel columns.
+    const qreal across = static_cast<qreal>(device.width()) / kReportPageWidth;
+    const qreal down = static_cast<qreal>(device.height()) / kReportPageHeight;
 
     QFont font(kReportFontFamily);
-    font.setPixelSize(kReportFontPixelSize);
+    font.setPixelSize(std::max(1, qRound(kReportFontPixelSize * std::min(across, down))));
     // Shaping substitutes glyphs for digits after letters ("CH01"), and such glyphs lose their
     // characters in the PDF text; the report needs no shaping.
     font.setStyleStrategy(QFont::PreferNoShaping);
@@ -43,7 +29,7 @@ bool printReport(QPagedPaintDevice& device, const std::vector<ReportItem>& items
         font.setBold(item.bold);
         painter.setFont(font);
         // The position is the text's top left; texts run to the right, unclipped.
-        painter.drawText(QRectF(item.x, item.y, kReportPageWidth, kReportPageHeight),
+        painter.drawText(QRectF(item.x * across, item.y * down, device.width(), device.height()),
                          Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, item.text);
     }
     return painter.end();

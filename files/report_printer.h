@@ -12,12 +12,13 @@ namespace zq::files {
 
 // The font every report text is drawn in; it has a real bold face for the titles.
 inline const QString kReportFontFamily = QStringLiteral("Noto Sans CJK SC");
-// Text height in logical units: a line every 10 units, and the widest heading must fit in the
-// 45 units between two channel columns.
+// Text height in logical units (of the shorter of the two units when a unit across and a unit
+// down differ): a line every 10 units, and the widest heading must fit in the 45 units between
+// two channel columns.
 inline constexpr int kReportFontPixelSize = 7;
 
 // Draws the report on one page of a printer or PDF writer: the logical 400 x 650 page is
-// mapped onto the printable area, keeping its aspect, from the top left. False when the device
+// mapped onto the whole printable area, texts keeping their shape. False when the device
 // cannot be painted on (no printer, a fault); the page is then not completed.
 bool printReport(QPagedPaintDevice& device, const std::vector<ReportItem>& items);
 
