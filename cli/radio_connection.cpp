@@ -18,10 +18,9 @@ link::SettingsFolders foldersFor(const QString& settingsFolder) {
 
 RadioConnection::RadioConnection(const QString& device, const QString& settingsFolder)
     : ports_(link::SettingsFile(foldersFor(settingsFolder))) {
-    const link::PortMap map =
-        link::PortMap::fromFile(ports_.settingsFile().siblingPath(link::kPortsFileName));
-    port_.setPortMap(map);
-    port_.setDevice(map.resolve(device));
+    port_.setPortMap(
+        link::PortMap::fromFile(ports_.settingsFile().siblingPath(link::kPortsFileName)));
+    port_.setDevice(device);
 }
 
 bool RadioConnection::startTrace(const QString& path, QString& error) {

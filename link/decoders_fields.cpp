@@ -7,9 +7,6 @@ namespace zq::link {
 
 namespace {
 
-constexpr std::uint8_t kDcsNormalHigh = 0x80;
-constexpr std::uint8_t kDcsInvertedHigh = 0xC0;
-
 // "D" + the three digits + the suffix. The hundreds digit sits in the high byte's low nibble;
 // above 9 it is no digit, and the text would not fit the tone field anyway.
 std::optional<QString> dcsText(std::uint8_t low, std::uint8_t high, QLatin1Char suffix) {

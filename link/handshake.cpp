@@ -1,15 +1,13 @@
 #include "link/handshake.h"
 
-#include <array>
+#include "link/memory_map.h"
+
 #include <cstdint>
 
 namespace zq::link {
 
 namespace {
 
-constexpr std::uint8_t kStartOfText = 0x02;
-constexpr std::uint8_t kAcknowledge = 0x06;
-constexpr std::array<std::uint8_t, 7> kProgramWord{'P', 'R', 'O', 'G', 'R', 'A', 'M'};
 // The pause after each STX, in byte delays.
 constexpr int kStxPauseFactor = 10;
 
@@ -18,7 +16,7 @@ constexpr int kStxPauseFactor = 10;
 bool programHandshake(LinkSession& session) {
     const int delay = session.byteDelayMs;
 
-    session.send(kStartOfText);
+    session.send(kStx);
     session.wait(kStxPauseFactor * delay);
     for (const std::uint8_t letter : kProgramWord) {
         session.send(letter);
@@ -27,15 +25,15 @@ bool programHandshake(LinkSession& session) {
     session.take();
     session.wait(delay);
 
-    session.send(kStartOfText);
+    session.send(kStx);
     session.wait(kStxPauseFactor * delay);
     session.take();
     session.wait(delay);
 
-    session.send(kAcknowledge);
+    session.send(kAck);
     session.wait(delay);
     session.take();
-    return session.firstByteIs(kAcknowledge);
+    return session.firstByteIs(kAck);
 }
 
 bool programHandshake(SerialLink& link, Clock& clock, int byteDelayMs) {

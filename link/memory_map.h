@@ -18,6 +18,8 @@ inline constexpr std::uint8_t kBlockLength = 8;
 // Control bytes of the link.
 inline constexpr std::uint8_t kStx = 0x02;
 inline constexpr std::uint8_t kAck = 0x06;
+// The word between the two STX of the handshake that puts the radio into programming mode.
+inline constexpr QByteArrayView kProgramWord = "PROGRAM";
 inline constexpr std::uint8_t kNak = 0x15;
 inline constexpr std::uint8_t kReadCommand = 0x52;   // 'R'
 inline constexpr std::uint8_t kWriteCommand = 0x57;  // 'W'
@@ -63,6 +65,9 @@ inline constexpr int kSlotFillerOffset = 7;
 
 // A frequency whose first byte is this is absent; an empty slot is all 0xFF.
 inline constexpr std::uint8_t kAbsent = 0xFF;
+// A DCS code's high byte: this base plus its hundreds digit.
+inline constexpr std::uint8_t kDcsNormalHigh = 0x80;
+inline constexpr std::uint8_t kDcsInvertedHigh = 0xC0;
 inline constexpr Block kFillData{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
 
 // ChannelFlags: bits 3..7 always set; a set bit 0 or 1 switches the option off.

@@ -12,7 +12,7 @@ add_library(zq_link STATIC
     settings_file.cpp settings_file.h
     trace.cpp trace.h)
 target_include_directories(zq_link PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(zq_link PUBLIC Qt6::Core Qt6::SerialPort)
+target_link_libraries(zq_link PUBLIC zq_codec Qt6::Core Qt6::SerialPort)
 
 # Test doubles for code that talks to the radio: a virtual clock and a link to a scripted radio.
 add_library(zq_link_testing STATIC

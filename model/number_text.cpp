@@ -10,14 +10,6 @@ bool isPad(QChar c) {
     return c == QLatin1Char(' ') || c.unicode() == 0 || c == QLatin1Char('\t');
 }
 
-QStringView trimPads(QStringView text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isPad(text[begin])) ++begin;
-    while (end > begin && isPad(text[end - 1])) --end;
-    return text.mid(begin, end - begin);
-}
-
 // Length of the leading "digits with at most one point" run.
 qsizetype numberPrefixLength(QStringView text) {
     qsizetype n = 0;
@@ -50,6 +42,14 @@ std::int64_t pow10(int n) {
 }
 
 }  // namespace
+
+QStringView trimPads(QStringView text) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isPad(text[begin])) ++begin;
+    while (end > begin && isPad(text[end - 1])) --end;
+    return text.mid(begin, end - begin);
+}
 
 bool isBlankText(QStringView text) {
     return trimPads(text).isEmpty();

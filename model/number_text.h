@@ -11,6 +11,10 @@ namespace zq::model {
 // Texts are the configuration's currency; these helpers are the only places that read numbers
 // out of them or write numbers into them.
 
+// The text without leading and trailing blanks, tabs and NUL characters (which a never-assigned
+// field holds).
+QStringView trimPads(QStringView text);
+
 // True when the text holds nothing but blanks and NUL characters (a never-assigned field).
 bool isBlankText(QStringView text);
 

@@ -1,19 +1,21 @@
 #include "sim/radio_emulator.h"
 
+#include "link/memory_map.h"
+
 #include <algorithm>
 
 namespace zq::sim {
 
 namespace {
 
-constexpr std::uint8_t kStx = 0x02;
-constexpr std::uint8_t kAck = 0x06;
-constexpr std::uint8_t kNak = 0x15;
-constexpr std::uint8_t kRead = 'R';
-constexpr std::uint8_t kWrite = 'W';
+using link::kAck;
+using link::kNak;
+using link::kProgramWord;
+using link::kStx;
+constexpr std::uint8_t kRead = link::kReadCommand;
+constexpr std::uint8_t kWrite = link::kWriteCommand;
 constexpr std::uint8_t kTest = 't';
 constexpr std::uint8_t kTestEnd = '4';
-constexpr QByteArrayView kProgramWord = "PROGRAM";
 constexpr int kMaxFrameLength = 16;
 constexpr int kFrameHeader = 3;  // address high, address low, length
 

@@ -11,9 +11,6 @@ namespace zq::transfer {
 
 namespace {
 
-constexpr std::uint8_t kDcsNormalHigh = 0x80;
-constexpr std::uint8_t kDcsInvertedHigh = 0xC0;
-
 std::uint8_t packDigits(int high, int low) {
     return static_cast<std::uint8_t>(high * 16 + low);
 }
@@ -50,10 +47,11 @@ std::array<std::uint8_t, 2> encodeToneCode(QStringView text) {
     // the number 0 and so first matches "off".
     bool matched = false;
     std::array<std::uint8_t, 2> code{0xFF, 0xFF};
-    if (trimBlanks(t) == model::kOff || model::numericValue(t) == 0.0) matched = true;
+    if (model::trimPads(t) == model::kOff || model::numericValue(t) == 0.0) matched = true;
     const QChar suffix = t.size() >= 5 ? t[4] : QChar();
     if (suffix == u'I' || suffix == u'N') {
-        const std::uint8_t highBase = suffix == u'I' ? kDcsInvertedHigh : kDcsNormalHigh;
+        const std::uint8_t highBase =
+            suffix == u'I' ? link::kDcsInvertedHigh : link::kDcsNormalHigh;
         code = {packDigits(digitAt(t, 3), digitAt(t, 4)),
                 static_cast<std::uint8_t>(highBase + digitAt(t, 2))};
         matched = true;

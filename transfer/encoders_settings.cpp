@@ -13,12 +13,12 @@ namespace {
 using namespace zq::link;
 
 int revertNumber(QStringView text) {
-    return model::positionOf(model::kRevertChannels, trimBlanks(text)).value_or(0);
+    return model::positionOf(model::kRevertChannels, model::trimPads(text)).value_or(0);
 }
 
 // "2.5秒" as 2.5: the unit is whatever the last character is.
 double secondsOf(QStringView text) {
-    const QStringView t = trimBlanks(text);
+    const QStringView t = model::trimPads(text);
     return model::numericValue(t.first(std::max<qsizetype>(t.size() - 1, 0)));
 }
 
@@ -30,14 +30,14 @@ std::uint8_t scanControl(const model::Settings& settings) {
     if (!settings.scanEnabled) return kScanOff;
     int control = kScanOnBase + revertNumber(settings.revertChannel);
     if (!settings.priorityScan) control += kPriorityScanOffBit;
-    if (trimBlanks(settings.scanMode) == model::kScanModes[1]) control += kTimeOperatedBit;
+    if (model::trimPads(settings.scanMode) == model::kScanModes[1]) control += kTimeOperatedBit;
     return static_cast<std::uint8_t>(control);
 }
 
 // The channel number in the last two characters, minus one. A text naming no channel from 1
 // up ("CH00", "CHxx") has no position in the radio and is sent as no priority channel.
 std::uint8_t priorityChannelByte(const model::Settings& settings) {
-    const QStringView t = trimBlanks(settings.priorityChannel);
+    const QStringView t = model::trimPads(settings.priorityChannel);
     if (!settings.priorityScan || t.isEmpty() || t == model::kOff) return kNoPriorityChannel;
     const QStringView lastTwo = t.last(std::min<qsizetype>(t.size(), 2));
     const std::int64_t channel = roundClamped(model::numericValue(lastTwo), 0, 99);

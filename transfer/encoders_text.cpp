@@ -10,15 +10,6 @@ int digitAt(QStringView text, qsizetype position) {
     return (c >= u'0' && c <= u'9') ? c - u'0' : 0;
 }
 
-QStringView trimBlanks(QStringView text) {
-    auto isBlank = [](QChar c) { return c == u' ' || c == u'\t' || c.unicode() == 0; };
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isBlank(text[begin])) ++begin;
-    while (end > begin && isBlank(text[end - 1])) --end;
-    return text.sliced(begin, end - begin);
-}
-
 std::int64_t roundClamped(double value, std::int64_t low, std::int64_t high) {
     if (std::isnan(value)) return low;
     // Clamp before rounding: llround has no defined result beyond the range of its type.

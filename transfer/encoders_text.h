@@ -14,10 +14,6 @@ namespace zq::transfer {
 // the text. Only ASCII digits count.
 int digitAt(QStringView text, qsizetype position);
 
-// The text without leading and trailing blanks (and NUL characters, which a never-assigned
-// field holds).
-QStringView trimBlanks(QStringView text);
-
 // Rounds to the nearest integer, half away from zero, and clamps to [low, high]; anything that
 // is not a number gives `low`.
 std::int64_t roundClamped(double value, std::int64_t low, std::int64_t high);

@@ -2,8 +2,8 @@
 #include "editor/form_state.h"
 #include "file_fixtures.h"
 #include "files/zml_format.h"
-#include "tests/editor/recording_prompter.h"
 #include "temp_folder.h"
+#include "tests/editor/recording_prompter.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -17,17 +17,19 @@ using zq::editor::FormState;
 using zq::editor::MessageIcon;
 using zq::editor::SettingCheck;
 using zq::editor::SettingCombo;
+using zq::editor::testing::RecordingPrompter;
 using zq::model::Field;
 using zq::testing::fileLines;
 using zq::testing::goldenPath;
 using zq::testing::readAll;
-using zq::editor::testing::RecordingPrompter;
 using zq::testing::writeAll;
 
 namespace {
 
-const RecordingPrompter::Shown kOpenFailed{kOpenFailedText, "系统信息", false, MessageIcon::Warning};
-const RecordingPrompter::Shown kSaveFailed{kSaveFailedText, "系统信息", false, MessageIcon::Warning};
+const RecordingPrompter::Shown kOpenFailed{kOpenFailedText, "系统信息", false,
+                                           MessageIcon::Warning};
+const RecordingPrompter::Shown kSaveFailed{kSaveFailedText, "系统信息", false,
+                                           MessageIcon::Warning};
 
 class ConfigurationFileTest : public ::testing::Test {
   protected:
