@@ -14,8 +14,8 @@ namespace {
 
 using model::Field;
 
-const QString kYes = QStringLiteral("Yes");
-const QString kNo = QStringLiteral("No ");
+const QString kYes = model::kOptionOn.toString();
+const QString kNo = model::kOptionOff.toString();
 const QString kLowSubstitute = QStringLiteral("136.00000");
 const QString kHighSubstitute = QStringLiteral("512.00000");
 

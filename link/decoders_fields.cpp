@@ -57,7 +57,7 @@ std::optional<QString> decodeToneCode(OptionalByte low, OptionalByte high) {
 
 ChannelFlagTexts decodeChannelFlags(std::uint8_t flags) {
     auto option = [flags](std::uint8_t offBit) {
-        return ((flags & offBit) ? kOptionOff : kOptionOn).toString();
+        return ((flags & offBit) ? model::kOptionOff : model::kOptionOn).toString();
     };
     return {option(kBusyLockOffBit), option(kTailEliminationOffBit),
             model::kBandwidths[flags >= kNarrowFlagsFrom ? 1 : 0].toString()};

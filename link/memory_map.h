@@ -77,9 +77,6 @@ inline constexpr std::uint8_t kTailEliminationOffBit = 0x02;
 inline constexpr std::uint8_t kNarrowBit = 0x04;
 // The reader takes the bandwidth from the whole byte, not from bit 2 alone.
 inline constexpr std::uint8_t kNarrowFlagsFrom = 0xFC;
-// The texts of BusyLock and TailElimination; the "off" form ends in a blank.
-inline constexpr QStringView kOptionOn = u"Yes";
-inline constexpr QStringView kOptionOff = u"No ";
 
 // StepFlag: whether a frequency lies on the 6.25 kHz raster (625 units of 10 Hz).
 inline constexpr std::uint8_t kStepOnRaster = 1;

@@ -71,6 +71,9 @@ inline constexpr std::array<QStringView, 10> kResumeTimes{u"0.5秒", u"1.0秒", 
                                                           u"4.5秒", u"5.0秒"};
 
 inline constexpr QStringView kOff = u"OFF";
+// BusyLock and TailElimination: the option on, or off (with its trailing blank).
+inline constexpr QStringView kOptionOn = u"Yes";
+inline constexpr QStringView kOptionOff = u"No ";
 inline constexpr int kScanListSize = 15;  // channel 16 cannot be scanned
 
 // "CH01".."CH16": the channel list's row titles, the scan-list captions and the priority

@@ -70,8 +70,8 @@ std::array<std::uint8_t, 2> encodeToneCode(QStringView text) {
 std::uint8_t encodeChannelFlags(const model::ChannelRecord& record, QStringView bandwidth) {
     if (model::isBlankText(record.field(model::Field::RxFrequency))) return 0xFF;
     std::uint8_t flags = link::kFlagsBase;
-    if (record.field(model::Field::BusyLock) == link::kOptionOff) flags |= link::kBusyLockOffBit;
-    if (record.field(model::Field::TailElimination) == link::kOptionOff)
+    if (record.field(model::Field::BusyLock) == model::kOptionOff) flags |= link::kBusyLockOffBit;
+    if (record.field(model::Field::TailElimination) == model::kOptionOff)
         flags |= link::kTailEliminationOffBit;
     if (bandwidth == model::kBandwidths[1]) flags |= link::kNarrowBit;
     return flags;
