@@ -2,6 +2,7 @@
 #include "commands.h"
 #include "editor/form_state.h"
 #include "files/configuration_file.h"
+#include "files/report_layout.h"
 #include "model/value_lists.h"
 #include "text_columns.h"
 
@@ -13,10 +14,6 @@ using editor::FormState;
 using editor::SettingCheck;
 using editor::SettingCombo;
 
-QString truthWord(bool ticked) {
-    return ticked ? QStringLiteral("True") : QStringLiteral("False");
-}
-
 QString scanListText(const FormState& state) {
     QStringList listed;
     for (int box = 0; box < model::kScanListSize; ++box)
@@ -26,7 +23,9 @@ QString scanListText(const FormState& state) {
 
 void printSettings(QTextStream& out, const FormState& state) {
     const auto text = [&state](SettingCombo c) { return state.combo(c).text; };
-    const auto ticked = [&state](SettingCheck c) { return truthWord(state.check(c).checked); };
+    const auto ticked = [&state](SettingCheck c) {
+        return files::truthWord(state.check(c).checked);
+    };
     const std::vector<QStringList> rows = {
         {QStringLiteral("机型："), text(SettingCombo::Model)},
         {QStringLiteral("频段："), text(SettingCombo::Band)},
@@ -52,10 +51,7 @@ void printSettings(QTextStream& out, const FormState& state) {
 // The channel list as the window shows it in the current view.
 void printChannelList(QTextStream& out, const FormState& state) {
     out << '\n' << state.frame(editor::FrameId::Channels).caption << '\n';
-    std::vector<QStringList> rows = {{QStringLiteral("信道"), QStringLiteral("接收频率MHz"),
-                                      QStringLiteral("发射频率MHz"), QStringLiteral("接收亚音"),
-                                      QStringLiteral("发射亚音"), QStringLiteral("繁忙锁定"),
-                                      QStringLiteral("尾音去除")}};
+    std::vector<QStringList> rows = {model::toStringList(model::kChannelColumnTitles)};
     for (int row = 1; row <= model::kRowsPerView; ++row) {
         const editor::ListRow& list = state.listRow(row);
         QStringList cells{list.title};

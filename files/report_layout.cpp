@@ -20,30 +20,14 @@ constexpr int kScanOnShift = 60;
 
 const QString kGap = QStringLiteral("    ");
 
-QString truthWord(bool ticked) {
-    return ticked ? QStringLiteral("True") : QStringLiteral("False");
-}
-
 QString printable(const QString& field) {
     QString text = field;
     text.replace(QChar(0), QLatin1Char(' '));
     return text;
 }
 
-struct Column {
-    int x;
-    const char16_t* heading;
-};
-
-constexpr std::array<Column, 7> kColumns{{
-    {66, u"信道"},
-    {111, u"接收频率MHz"},
-    {156, u"发射频率MHz"},
-    {201, u"接收亚音"},
-    {246, u"发射亚音"},
-    {291, u"繁忙锁定"},
-    {336, u"尾音去除"},
-}};
+// Where the channel list's seven columns stand on the page.
+constexpr std::array<int, 7> kColumnX{66, 111, 156, 201, 246, 291, 336};
 
 std::array<QString, 7> channelValues(const model::ChannelTable& channels, int n) {
     const model::ChannelRecord& r = channels[static_cast<std::size_t>(n)];
@@ -78,6 +62,10 @@ void addScanSettings(std::vector<ReportItem>& items, const model::Settings& s) {
 
 }  // namespace
 
+QString truthWord(bool ticked) {
+    return ticked ? QStringLiteral("True") : QStringLiteral("False");
+}
+
 std::vector<ReportItem> reportLayout(const model::RadioConfiguration& config) {
     const model::Settings& s = config.settings;
     std::vector<ReportItem> items;
@@ -101,12 +89,13 @@ std::vector<ReportItem> reportLayout(const model::RadioConfiguration& config) {
 
     const int top = 120 + (s.scanEnabled ? kScanOnShift : 0);
     items.push_back({kTitleX, top, true, QStringLiteral("信道参数：")});
-    for (const Column& column : kColumns)
-        items.push_back({column.x, top + kLine, false, QString::fromUtf16(column.heading)});
+    for (std::size_t c = 0; c < kColumnX.size(); ++c)
+        items.push_back(
+            {kColumnX[c], top + kLine, false, model::kChannelColumnTitles[c].toString()});
     for (int n = 1; n <= model::kRowsPerView; ++n) {
         const std::array<QString, 7> values = channelValues(config.channels, n);
-        for (std::size_t c = 0; c < kColumns.size(); ++c)
-            items.push_back({kColumns[c].x, top + kLine + kChannelStep * n, false, values[c]});
+        for (std::size_t c = 0; c < kColumnX.size(); ++c)
+            items.push_back({kColumnX[c], top + kLine + kChannelStep * n, false, values[c]});
     }
     return items;
 }

@@ -26,6 +26,9 @@ struct ReportItem {
 // settings, scan settings with the scan list, then the 16 working channels (records 1..16
 // whatever view the window shows). With scan on the channel table starts 60 units lower.
 // NUL characters of never-assigned fields print as blanks.
+// How the report prints a check box: "True" when ticked, "False" when not.
+QString truthWord(bool ticked);
+
 std::vector<ReportItem> reportLayout(const model::RadioConfiguration& config);
 
 }  // namespace zq::files

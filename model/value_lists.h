@@ -76,6 +76,10 @@ inline constexpr QStringView kOptionOn = u"Yes";
 inline constexpr QStringView kOptionOff = u"No ";
 inline constexpr int kScanListSize = 15;  // channel 16 cannot be scanned
 
+// The channel list's column titles, which the printed report repeats.
+inline constexpr std::array<QStringView, 7> kChannelColumnTitles{
+    u"信道", u"接收频率MHz", u"发射频率MHz", u"接收亚音", u"发射亚音", u"繁忙锁定", u"尾音去除"};
+
 // "CH01".."CH16": the channel list's row titles, the scan-list captions and the priority
 // channel entries.
 QString channelTitle(int channel);
