@@ -47,6 +47,9 @@ class NoObserver final : public transfer::TransferObserver {
     void showProgress(int) override {}
     void setProgress(int) override {}
     void hideProgress() override {}
+    void showFailure(const QString& message) override {
+        std::fprintf(stderr, "message: %s\n", qPrintable(message));
+    }
 };
 
 // Where a transfer's time beyond its pauses goes: the waits' overshoot, and everything between
@@ -143,11 +146,14 @@ int main(int argc, char** argv) {
     const std::pair<const char*, Transfer> transfers[] = {
         {"write",
          [&](editor::FormState& f, link::LinkSession& s, link::PortSelection& p) {
-             return transfer::writeToRadio(f, s, p, observer);
+             return transfer::writeToRadio(f.configuration(), s, p, observer);
          }},
         {"read",
          [&](editor::FormState& f, link::LinkSession& s, link::PortSelection& p) {
-             return transfer::readFromRadio(f, s, p, observer);
+             const transfer::RadioRead read = transfer::readFromRadio(s, p, observer);
+             if (read.result == transfer::TransferResult::Success)
+                 f.applyRadioReplies(read.replies);
+             return read.result;
          }},
     };
     int status = 0;

@@ -27,16 +27,18 @@ ExitCode runRead(CommandContext& context) {
         context.err << "zq572ctl read: cannot write the trace " << error << '\n';
         return ExitCode::Failure;
     }
+    TerminalProgress progress(context.err, isatty(STDERR_FILENO) == 1);
+    const transfer::RadioRead read =
+        transfer::readFromRadio(connection.session(), connection.ports(), progress);
+    progress.hideProgress();
+    if (read.result != transfer::TransferResult::Success) {
+        if (read.result == transfer::TransferResult::NoRadio)
+            connection.explainPortFailure(context.err);
+        return exitCodeOf(read.result);
+    }
     CliPrompter prompter(context.err);
     editor::FormState form(prompter);
-    TerminalProgress progress(context.err, isatty(STDERR_FILENO) == 1);
-    const transfer::TransferResult result =
-        transfer::readFromRadio(form, connection.session(), connection.ports(), progress);
-    progress.hideProgress();
-    if (result != transfer::TransferResult::Success) {
-        if (result == transfer::TransferResult::NoRadio) connection.explainPortFailure(context.err);
-        return exitCodeOf(result);
-    }
+    form.applyRadioReplies(read.replies);
     return files::saveConfiguration(form, options->out) == files::SaveResult::Saved
                ? ExitCode::Success
                : ExitCode::Failure;

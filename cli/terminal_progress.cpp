@@ -26,6 +26,13 @@ void TerminalProgress::hideProgress() {
     }
 }
 
+void TerminalProgress::showFailure(const QString& message) {
+    if (enabled_ && visible_) err_ << "\r\x1b[K";
+    err_ << message << '\n';
+    err_.flush();
+    draw();
+}
+
 void TerminalProgress::draw() {
     if (!enabled_ || !visible_ || maximum_ <= 0) return;
     const int filled = kBarWidth * value_ / maximum_;

@@ -18,6 +18,8 @@ class TerminalProgress final : public transfer::TransferObserver {
     void showProgress(int maximum) override;
     void setProgress(int value) override;
     void hideProgress() override;
+    // On its own line, whether on a terminal or not, as the window's message box would show it.
+    void showFailure(const QString& message) override;
 
   private:
     void draw();

@@ -33,8 +33,8 @@ ExitCode runWrite(CommandContext& context) {
         return ExitCode::Failure;
     }
     TerminalProgress progress(context.err, isatty(STDERR_FILENO) == 1);
-    const transfer::TransferResult result =
-        transfer::writeToRadio(form, connection.session(), connection.ports(), progress);
+    const transfer::TransferResult result = transfer::writeToRadio(
+        form.configuration(), connection.session(), connection.ports(), progress);
     progress.hideProgress();
     if (result == transfer::TransferResult::NoRadio) connection.explainPortFailure(context.err);
     return exitCodeOf(result);

@@ -1,5 +1,6 @@
 #include "editor/form_state.h"
 
+#include "editor/guard_scope.h"
 #include "editor/texts.h"
 #include "model/number_text.h"
 
@@ -54,10 +55,10 @@ FormState::FormState(Prompter& prompter) : prompter_(&prompter) {
 
     // Start-up initialisation: the band is set without asking and without clearing channels;
     // only afterwards do the user's band changes ask first.
-    guards_ = GuardFlags{};
-    guards_.bandChangeSilent = true;
-    chooseBand(model::kStartupBandPosition);
-    guards_.bandChangeSilent = false;
+    {
+        GuardScope silent(guards_.bandChangeSilent, true);
+        chooseBand(model::kStartupBandPosition);
+    }
     bandIndex_ = model::kStartupBandPosition;
     guards_.bandConfirmArmed = true;
 
@@ -67,34 +68,34 @@ FormState::FormState(Prompter& prompter) : prompter_(&prompter) {
 
 void FormState::buildControls() {
     using SC = SettingCombo;
-    comboAt(SC::Model) = makeCombo(model::kModels, model::kModels[0]);
+    const model::StartupValues& v = model::kStartupValues;
+    comboAt(SC::Model) = makeCombo(model::kModels, v.model);
     ComboBox& band = comboAt(SC::Band);
     band.sorted = true;
     for (const model::BandInfo& info : model::kBands) band.addItem(info.text.toString());
-    comboAt(SC::Bandwidth) = makeCombo(model::kBandwidths, u"Wide");
-    comboAt(SC::SquelchLevel) = makeCombo(model::kSquelchLevels, u"5级");
-    comboAt(SC::TimeOutTimer) = makeCombo(model::kTimeOutTimers, u"180秒");
+    comboAt(SC::Bandwidth) = makeCombo(model::kBandwidths, v.bandwidth);
+    comboAt(SC::SquelchLevel) = makeCombo(model::kSquelchLevels, v.squelchLevel);
+    comboAt(SC::TimeOutTimer) = makeCombo(model::kTimeOutTimers, v.timeOutTimer);
     ComboBox& monitor = comboAt(SC::MonitorKey);
     for (const model::CodedText& key : model::kMonitorKeys)
         monitor.items.append(key.text.toString());
-    monitor.text = QStringLiteral("SQ off");
+    monitor.text = v.monitorKey.toString();
     ComboBox& priority = comboAt(SC::PriorityChannel);
     priority.sorted = true;
     priority.addItem(model::kOff.toString());
-    priority.text = model::kOff.toString();
+    priority.text = v.priorityChannel.toString();
     priority.enabled = false;
-    comboAt(SC::ScanMode) = makeCombo(model::kScanModes, model::kScanModes[0], false);
-    comboAt(SC::DwellTime) = makeCombo(model::kDwellTimes, u"5.0秒", false);
-    comboAt(SC::RevertChannel) =
-        makeCombo(model::kRevertChannels, model::kRevertChannels[0], false);
-    comboAt(SC::ResumeTime) = makeCombo(model::kResumeTimes, u"5.0秒", false);
+    comboAt(SC::ScanMode) = makeCombo(model::kScanModes, v.scanMode, false);
+    comboAt(SC::DwellTime) = makeCombo(model::kDwellTimes, v.dwellTime, false);
+    comboAt(SC::RevertChannel) = makeCombo(model::kRevertChannels, v.revertChannel, false);
+    comboAt(SC::ResumeTime) = makeCombo(model::kResumeTimes, v.resumeTime, false);
 
-    checkAt(SettingCheck::BatterySave) = makeCheck(true);
-    checkAt(SettingCheck::Beep) = makeCheck(true);
-    checkAt(SettingCheck::ScanEnabled) = makeCheck(false);
-    checkAt(SettingCheck::PriorityScan) = makeCheck(false, false);
+    checkAt(SettingCheck::BatterySave) = makeCheck(v.batterySave);
+    checkAt(SettingCheck::Beep) = makeCheck(v.beep);
+    checkAt(SettingCheck::ScanEnabled) = makeCheck(v.scanEnabled);
+    checkAt(SettingCheck::PriorityScan) = makeCheck(v.priorityScan, false);
     CheckBox& fix = checkAt(SettingCheck::FixOption);
-    fix = makeCheck(false, false);
+    fix = makeCheck(v.fixOption, false);
     fix.visible = false;
 
     for (int box = 0; box < model::kScanListSize; ++box) {
@@ -228,7 +229,7 @@ model::RadioConfiguration FormState::configuration() const {
 
 void FormState::resetConfiguration() {
     const model::ResetValues& v = model::kResetValues;
-    guards_.scanConfirmSuppressed = true;
+    GuardScope suppressed(guards_.scanConfirmSuppressed, true);
 
     using SC = SettingCombo;
     setComboText(SC::Model, v.model.toString());
@@ -253,7 +254,6 @@ void FormState::resetConfiguration() {
     setViewButtons(ChannelView::Working);
 
     frameAt(FrameId::Scan).enabled = true;
-    guards_.scanConfirmSuppressed = false;
     frameAt(FrameId::ScanList).visible = true;
 }
 
@@ -276,13 +276,6 @@ void FormState::blankAllChannels() {
     }
     for (int n = model::kFirstTestRecord; n < model::kRecordCount; ++n)
         channels_[static_cast<std::size_t>(n)].blankValues();
-}
-
-void FormState::showWorkingView() {
-    channelView_ = ChannelView::Working;
-    frameAt(FrameId::ChannelEdit).enabled = false;
-    setWorkingViewButtons();
-    frameAt(FrameId::ScanList).visible = true;
 }
 
 void FormState::setWorkingViewButtons() {
@@ -312,30 +305,6 @@ void FormState::closeEditPanel() {
         panelCheckAt(c).checked = false;
     }
     setLabelsEnabled({LabelId::BusyLock, LabelId::TailElimination}, false);
-}
-
-// ---- Plain control changes ------------------------------------------------------------------
-
-void FormState::setControlEnabled(LabelId l, bool enabled) {
-    labelAt(l).enabled = enabled;
-}
-void FormState::setControlEnabled(FrameId f, bool enabled) {
-    frameAt(f).enabled = enabled;
-}
-void FormState::setControlEnabled(SettingCheck c, bool enabled) {
-    checkAt(c).enabled = enabled;
-}
-void FormState::setControlEnabled(SettingCombo c, bool enabled) {
-    comboAt(c).enabled = enabled;
-}
-void FormState::setScanListBoxEnabled(int box, bool enabled) {
-    scanListBoxes_.at(static_cast<std::size_t>(box)).enabled = enabled;
-}
-void FormState::setControlVisible(FrameId f, bool visible) {
-    frameAt(f).visible = visible;
-}
-void FormState::setScanListBoxVisible(int box, bool visible) {
-    scanListBoxes_.at(static_cast<std::size_t>(box)).visible = visible;
 }
 
 void FormState::setLabelsEnabled(std::initializer_list<LabelId> ids, bool enabled) {

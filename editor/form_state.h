@@ -1,5 +1,6 @@
 #pragma once
 
+#include "codec/memory_map.h"
 #include "editor/controls.h"
 #include "editor/prompter.h"
 #include "model/radio_configuration.h"
@@ -11,6 +12,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+
+namespace zq::codec {
+struct RadioReplies;
+struct ScanBlockValues;
+}  // namespace zq::codec
 
 namespace zq::editor {
 
@@ -47,11 +53,13 @@ enum class Entry {
     RxTone,       // Combo10, with the tone list
     TxTone,       // Combo11, with the tone list
 };
+inline constexpr int kEntryCount = 4;
 
 enum class PanelCheck {
     BusyLock,         // Check6
     TailElimination,  // Check7
 };
+inline constexpr int kPanelCheckCount = 2;
 
 enum class LabelId {
     Model,            // Label1 "机型："
@@ -103,27 +111,32 @@ enum class ChannelView { Working, Test };
 
 // Flags with which the program's own code changes settings without the questions and
 // side effects meant for the user. Apart from bandConfirmArmed they are raised only around
-// the code that needs them.
+// the code that needs them, by a GuardScope, and only inside the form state.
 struct GuardFlags {
     bool scanConfirmSuppressed = false;
     bool bandChangeSilent = false;
     bool bandConfirmArmed = false;
     bool ignoreBandClick = false;
     bool loadingScanList = false;
+
+    friend bool operator==(const GuardFlags&, const GuardFlags&) = default;
 };
 
 // One row of the channel list: the title and the six value cells, as last drawn.
 struct ListRow {
     QString title;
     std::array<QString, 6> cells;
+
+    friend bool operator==(const ListRow&, const ListRow&) = default;
 };
 
 // The main window's state without widgets: every control's value, list and flags, and the
 // rules that run when a value changes, by the user or by the program's own code. The window,
-// the command-line tool, the file commands and the transfers all work through it, so every
-// rule exists once.
+// the command-line tool and the file commands all work through it, and a radio read is applied
+// through it, so every rule exists once.
 //
-// A value type: a transfer can work on a copy and hand it back only when it succeeds.
+// A value type: copy it before an action and ask changesBetween() (form_changes.h) what the
+// action changed, to update exactly those widgets.
 class FormState {
   public:
     // Runs the start-up initialisation (model side: band, flags, list rows, start-up values).
@@ -175,30 +188,30 @@ class FormState {
     // ---- Whole-configuration operations -------------------------------------------------
     // File/New.
     void resetConfiguration();
-    // Guard flags are raised and cleared by the code that loads configurations wholesale.
-    GuardFlags& guards() { return guards_; }
-    void setBandIndex(int position) { bandIndex_ = position; }
-    // Direct access to the records for the loaders (file open, radio read); they redraw rows
-    // with refreshChannelRow afterwards.
-    model::ChannelRecord& mutableRecord(int index) { return channels_.at(index); }
-    void refreshChannelRow(int row, int record);
+
+    // A whole read from the radio, once the radio has answered to the end: every block decoded
+    // into the records and the settings, each setting through its control's own rules under
+    // the guard flags, then the working channels shown, the working view's buttons, the channel
+    // edit panel at rest and the scan list usable when scan is on.
+    void applyRadioReplies(const codec::RadioReplies& replies);
+
+    // Loading a configuration file, item by item. Nothing is redrawn until showLoadedChannels.
+    // The band named: shown and in force at once, without the band-change rule (no question,
+    // no channel blanked). Nothing for a position outside the band list.
+    void loadBand(int position);
+    // A scan-list box, through its rule but before the records are in: a box is ticked even
+    // for a channel that is still empty.
+    void loadScanListBox(int box, bool checked);
+    // The scan switch, through its rule without its question.
+    void loadScanEnabled(bool checked);
+    // One field of a record, as the file holds it (Reserved included).
+    void loadChannelField(int record, model::Field field, const QString& text);
+    // Records 1..16 tone-completed and drawn into the list.
+    void showLoadedChannels();
     // Working view with its buttons, caption and frames, as after a file load: ChannelView
     // working, the view buttons, the channel frame's caption, the scan settings frame enabled,
     // the scan-list frame shown and the edit panel's frame disabled. Rows are not redrawn.
     void showWorkingView();
-    // Only the view buttons, the channel frame's caption and the scan settings frame enabled,
-    // as a radio read sets them after its band block (it leaves the scan-list frame alone).
-    void setWorkingViewButtons();
-    // The channel edit panel at rest, as after a radio read.
-    void closeEditPanel();
-    void setControlEnabled(LabelId l, bool enabled);
-    void setControlEnabled(FrameId f, bool enabled);
-    void setControlEnabled(SettingCheck c, bool enabled);
-    void setControlEnabled(SettingCombo c, bool enabled);
-    void setScanListBoxEnabled(int box, bool enabled);
-    void setControlVisible(FrameId f, bool visible);
-    void setScanListBoxVisible(int box, bool visible);
-    void setChannelView(ChannelView view) { channelView_ = view; }
 
     // ---- Channel editor -------------------------------------------------------------------
     // The key filter: returns `key` when it may be typed, else 0. Backspace is code 8.
@@ -221,6 +234,8 @@ class FormState {
     void showTestChannels();
 
   private:
+    friend struct FormStateTestAccess;
+
     // Rules, each run when its control's value changes.
     void bandChanged();
     void scanEnabledChanged();
@@ -248,13 +263,27 @@ class FormState {
     void completeTonesAndRefresh(int row, int record);
     void blankAllChannels();
     void warnIfOutOfBand(Entry e, const QString& message, int lower, int upper);
+    void refreshChannelRow(int row, int record);
+    // Only the view buttons, the channel frame's caption and the scan settings frame enabled,
+    // as a radio read sets them after its band block (it leaves the scan-list frame alone).
+    void setWorkingViewButtons();
+    // The channel edit panel at rest, as after a confirm, a delete or a radio read.
+    void closeEditPanel();
+
+    // The settings blocks of a radio read.
+    void applyScanReply(const codec::ReplyData& data);
+    void applyScanOff();
+    void applyScanOn(const codec::ScanBlockValues& scan);
+    void applyScanListReply(const codec::ReplyData& data);
+    void applyFunctionReply(const codec::ReplyData& data);
+    void applyBandReply(const codec::ReplyData& data);
 
     Prompter* prompter_;
     std::array<ComboBox, kSettingComboCount> combos_;
     std::array<CheckBox, kSettingCheckCount> checks_;
     std::array<CheckBox, model::kScanListSize> scanListBoxes_;
-    std::array<ComboBox, 4> entries_;
-    std::array<CheckBox, 2> panelChecks_;
+    std::array<ComboBox, kEntryCount> entries_;
+    std::array<CheckBox, kPanelCheckCount> panelChecks_;
     std::array<Label, kLabelCount> labels_;
     std::array<Frame, kFrameCount> frames_;
     std::array<Button, kButtonCount> buttons_;

@@ -2,6 +2,7 @@
 // the user or the program's own code changed it; the guard flags let loaders steer them.
 #include "editor/form_state.h"
 
+#include "editor/guard_scope.h"
 #include "editor/texts.h"
 
 #include <algorithm>
@@ -66,9 +67,8 @@ void FormState::bandChanged() {
     if (guards_.bandConfirmArmed && !prompter_->askOkCancel(kBandChangeQuestion, kConfirmTitle)) {
         // Undoing the choice is itself a change of the band; it stops at the comparison with
         // the band in force, so nothing is asked twice.
-        guards_.bandConfirmArmed = false;
+        GuardScope unarmed(guards_.bandConfirmArmed, false);
         chooseBand(bandIndex_);
-        guards_.bandConfirmArmed = true;
         return;
     }
     bandIndex_ = chosen;
@@ -87,9 +87,8 @@ void FormState::bandChanged() {
     frameAt(FrameId::Scan).enabled = true;
     frameAt(FrameId::ChannelEdit).enabled = false;
 
-    guards_.scanConfirmSuppressed = true;
+    GuardScope suppressed(guards_.scanConfirmSuppressed, true);
     setCheck(SettingCheck::ScanEnabled, false);
-    guards_.scanConfirmSuppressed = false;
 }
 
 void FormState::scanEnabledChanged() {

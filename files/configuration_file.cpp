@@ -17,19 +17,6 @@ namespace {
 using editor::FormState;
 using editor::SettingCheck;
 using editor::SettingCombo;
-using model::Field;
-
-// Raises a guard flag for the code that needs it and clears it again, whatever happens.
-class RaisedFlag {
-  public:
-    explicit RaisedFlag(bool& flag) : flag_(flag) { flag_ = true; }
-    ~RaisedFlag() { flag_ = false; }
-    RaisedFlag(const RaisedFlag&) = delete;
-    RaisedFlag& operator=(const RaisedFlag&) = delete;
-
-  private:
-    bool& flag_;
-};
 
 // A check box takes 0 or 1; any other number is a value the control refuses.
 std::optional<bool> checkValue(const ZmlItems& items, int item) {
@@ -50,24 +37,19 @@ void applyBand(FormState& state, const ZmlItems& items) {
     const std::optional<QString> text = items.text(item::kBand);
     if (!text) return;
     // The shown band and BandIndex follow the same trimmed text, so they never disagree.
-    const std::optional<int> position = model::bandPosition(text->trimmed());
-    if (!position) return;
-    RaisedFlag ignoring(state.guards().ignoreBandClick);
-    state.chooseBand(*position);
-    state.setBandIndex(*position);
+    if (const std::optional<int> position = model::bandPosition(text->trimmed()))
+        state.loadBand(*position);
 }
 
 void applyScanList(FormState& state, const ZmlItems& items) {
-    // The records are not loaded yet, so the empty-channel test must not untick the boxes.
-    RaisedFlag loading(state.guards().loadingScanList);
     for (int box = 0; box < model::kScanListSize; ++box)
         if (const std::optional<bool> value = checkValue(items, item::kFirstScanListBox + box))
-            state.setScanListBox(box, *value);
+            state.loadScanListBox(box, *value);
 }
 
 void applyScanEnabled(FormState& state, const ZmlItems& items) {
-    RaisedFlag suppressed(state.guards().scanConfirmSuppressed);
-    applyCheck(state, items, item::kScanEnabled, SettingCheck::ScanEnabled);
+    if (const std::optional<bool> value = checkValue(items, item::kScanEnabled))
+        state.loadScanEnabled(*value);
 }
 
 void applyRecords(FormState& state, const ZmlItems& items) {
@@ -75,16 +57,7 @@ void applyRecords(FormState& state, const ZmlItems& items) {
         for (std::size_t offset = 0; offset < kFileFieldOrder.size(); ++offset)
             if (const std::optional<QString> text =
                     items.text(recordItem(record, static_cast<int>(offset))))
-                state.mutableRecord(record).setField(kFileFieldOrder[offset], *text);
-}
-
-void completeWorkingChannels(FormState& state) {
-    for (int record = 1; record <= model::kRowsPerView; ++record) {
-        model::ChannelRecord& r = state.mutableRecord(record);
-        for (Field tone : {Field::RxTone, Field::TxTone})
-            r.setField(tone, model::completeTone(r.field(tone)));
-        state.refreshChannelRow(record, record);
-    }
+                state.loadChannelField(record, kFileFieldOrder[offset], *text);
 }
 
 OpenResult applyItems(FormState& state, const ZmlItems& items) {
@@ -113,7 +86,7 @@ OpenResult applyItems(FormState& state, const ZmlItems& items) {
     applyText(state, items, item::kScanMode, SettingCombo::ScanMode);
     applyText(state, items, item::kResumeTime, SettingCombo::ResumeTime);
     applyRecords(state, items);
-    completeWorkingChannels(state);
+    state.showLoadedChannels();
     state.showWorkingView();
     return OpenResult::Opened;
 }

@@ -1,12 +1,16 @@
 #include "link/handshake.h"
 
-#include "link/memory_map.h"
+#include "codec/memory_map.h"
 
 #include <cstdint>
 
 namespace zq::link {
 
 namespace {
+
+using codec::kAck;
+using codec::kProgramWord;
+using codec::kStx;
 
 // The pause after each STX, in byte delays.
 constexpr int kStxPauseFactor = 10;

@@ -5,24 +5,25 @@
 namespace zq::model {
 
 RadioConfiguration startupConfiguration() {
+    const StartupValues& v = kStartupValues;
     RadioConfiguration config;
     Settings& s = config.settings;
-    s.model = kModels[0].toString();
-    s.band = kBands[kStartupBandPosition].text.toString();
-    s.bandwidth = QStringLiteral("Wide");
-    s.squelchLevel = QStringLiteral("5级");
-    s.timeOutTimer = QStringLiteral("180秒");
-    s.monitorKey = QStringLiteral("SQ off");
-    s.batterySave = true;
-    s.beep = true;
-    s.scanEnabled = false;
-    s.priorityScan = false;
-    s.priorityChannel = kOff.toString();
-    s.scanMode = kScanModes[0].toString();
-    s.dwellTime = QStringLiteral("5.0秒");
-    s.revertChannel = kRevertChannels[0].toString();
-    s.resumeTime = QStringLiteral("5.0秒");
-    s.fixOption = false;
+    s.model = v.model.toString();
+    s.band = v.band.toString();
+    s.bandwidth = v.bandwidth.toString();
+    s.squelchLevel = v.squelchLevel.toString();
+    s.timeOutTimer = v.timeOutTimer.toString();
+    s.monitorKey = v.monitorKey.toString();
+    s.batterySave = v.batterySave;
+    s.beep = v.beep;
+    s.scanEnabled = v.scanEnabled;
+    s.priorityScan = v.priorityScan;
+    s.priorityChannel = v.priorityChannel.toString();
+    s.scanMode = v.scanMode.toString();
+    s.dwellTime = v.dwellTime.toString();
+    s.revertChannel = v.revertChannel.toString();
+    s.resumeTime = v.resumeTime.toString();
+    s.fixOption = v.fixOption;
     return config;
 }
 

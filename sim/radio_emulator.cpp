@@ -1,6 +1,6 @@
 #include "sim/radio_emulator.h"
 
-#include "link/memory_map.h"
+#include "codec/memory_map.h"
 
 #include <algorithm>
 
@@ -8,12 +8,12 @@ namespace zq::sim {
 
 namespace {
 
-using link::kAck;
-using link::kNak;
-using link::kProgramWord;
-using link::kStx;
-constexpr std::uint8_t kRead = link::kReadCommand;
-constexpr std::uint8_t kWrite = link::kWriteCommand;
+using codec::kAck;
+using codec::kNak;
+using codec::kProgramWord;
+using codec::kStx;
+constexpr std::uint8_t kRead = codec::kReadCommand;
+constexpr std::uint8_t kWrite = codec::kWriteCommand;
 constexpr std::uint8_t kTest = 't';
 constexpr std::uint8_t kTestEnd = '4';
 constexpr int kMaxFrameLength = 16;

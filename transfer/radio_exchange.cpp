@@ -1,11 +1,11 @@
 #include "transfer/radio_exchange.h"
 
-#include "link/memory_map.h"
+#include "codec/memory_map.h"
 
 namespace zq::transfer {
 
 void sendReadRequest(link::LinkSession& session, std::uint16_t address, int replyWaitMs) {
-    const QByteArray request = link::readRequest(address);
+    const QByteArray request = codec::readRequest(address);
     for (qsizetype i = 0; i < request.size(); ++i) {
         if (i > 0) session.wait(session.byteDelayMs);
         session.send(static_cast<std::uint8_t>(request[i]));
@@ -15,7 +15,7 @@ void sendReadRequest(link::LinkSession& session, std::uint16_t address, int repl
 }
 
 void acknowledge(link::LinkSession& session) {
-    session.send(link::kAck);
+    session.send(codec::kAck);
     session.wait(session.byteDelayMs);
     session.take();
 }

@@ -1,19 +1,24 @@
 #pragma once
 
-#include "editor/form_state.h"
+#include "codec/radio_replies.h"
 #include "link/link_session.h"
 #include "link/port_selection.h"
 #include "transfer/transfer_observer.h"
 
 namespace zq::transfer {
 
-// Reads the radio's whole configuration into the form: 33 channel slots, the scan, scan-list,
-// function and band blocks, setting each through the controls' own rules under the guard flags.
-//
-// The read works on a copy of the form and hands it over only when the radio answered to the
-// end: a read that breaks off leaves the configuration and the channel list exactly as they
-// were, so what is shown, saved or written is never a mix of two radios.
-TransferResult readFromRadio(editor::FormState& form, link::LinkSession& session,
-                             link::PortSelection& ports, TransferObserver& observer);
+struct RadioRead {
+    TransferResult result = TransferResult::NoRadio;
+    // Complete only when the result is Success; otherwise nothing of it may be used.
+    codec::RadioReplies replies;
+};
+
+// Reads the radio's whole configuration: 33 channel slots, then the scan, scan-list, function
+// and band blocks and the blocks after them, keeping the replies the configuration is decoded
+// from. Decoding them into a configuration is the caller's part, once the radio has answered
+// to the end: a read that breaks off leaves nothing to apply, so what is shown, saved or
+// written is never a mix of two radios.
+RadioRead readFromRadio(link::LinkSession& session, link::PortSelection& ports,
+                        TransferObserver& observer);
 
 }  // namespace zq::transfer

@@ -1,5 +1,7 @@
 #include "transfer/read_schedule.h"
 
+#include "codec/memory_map.h"
+
 namespace zq::transfer {
 
 namespace {
@@ -23,28 +25,31 @@ struct SlotPattern {
 constexpr SlotPattern kSlotPatterns[] = {
     // working slots 0..15
     {0, 15,
-     {0, 0, 0,  80, 0,  ReadDecode::FrequencyBlock,       10, NotChecked, 0,  NoStep,        false},
-     {8, 0, 10, 80, 0,  ReadDecode::ToneBlock,            10, Checked,    10, StepThenPause, false}},
+     {0, 0, 0,  80, 0,  ReplyKept::FrequencyBlock,       10, NotChecked, 0,  NoStep,        false},
+     {0, 0, 10, 80, 0,  ReplyKept::ToneBlock,            10, Checked,    10, StepThenPause, false}},
     // test slots 16..31
     {16, 31,
-     {0, 0, 0,  80, 0,  ReadDecode::FrequencyBlock,       10, NotChecked, 0,  NoStep,        false},
-     {8, 0, 0,  80, 10, ReadDecode::ToneBlockNoBandwidth, 0,  Checked,    0,  StepThenPause, false}},
+     {0, 0, 0,  80, 0,  ReplyKept::FrequencyBlock,       10, NotChecked, 0,  NoStep,        false},
+     {0, 0, 0,  80, 10, ReplyKept::ToneBlock,            0,  Checked,    0,  StepThenPause, false}},
     // slot 32
     {32, 32,
-     {0, 0, 0,  80, 10, ReadDecode::FrequencyBlock,       0,  NotChecked, 0,  NoStep,        false},
-     {8, 0, 0,  80, 10, ReadDecode::ToneBlockNoBandwidth, 0,  Checked,    10, PauseThenStep, false}},
+     {0, 0, 0,  80, 10, ReplyKept::FrequencyBlock,       0,  NotChecked, 0,  NoStep,        false},
+     {0, 0, 0,  80, 10, ReplyKept::ToneBlock,            0,  Checked,    10, PauseThenStep, false}},
 };
 
+using namespace codec;
+constexpr auto& uninterpreted = kUninterpretedBlocks;
+
 constexpr ReadRequestStep kSettingsSteps[] = {
-    // address  rec before reply after decode                    ackWait check       afterAck progress endsStatus
-    {0x03B0, 0, 0,  80,  10, ReadDecode::ScanBlock,     0,  Checked,    0,  NoStep, false},
-    {0x03B8, 0, 0,  80,  10, ReadDecode::ScanListBlock, 0,  NotChecked, 10, NoStep, false},
-    {0x03C0, 0, 0,  80,  10, ReadDecode::FunctionBlock, 10, Checked,    0,  NoStep, false},
-    {0x03D0, 0, 10, 100, 20, ReadDecode::BandBlock,     10, NotChecked, 10, NoStep, false},
-    {0x03E0, 0, 0,  80,  10, ReadDecode::None,          0,  NotChecked, 10, NoStep, false},
-    {0x03E8, 0, 0,  80,  10, ReadDecode::None,          0,  Checked,    0,  NoStep, true},
-    {0x03F0, 0, 0,  80,  10, ReadDecode::None,          0,  NotChecked, 0,  NoStep, false},
-    {0x03F8, 0, 0,  80,  10, ReadDecode::None,          0,  Checked,    0,  NoStep, false},
+    // address                rec before reply after kept                    ackWait check     afterAck progress endsStatus
+    {scan_block::kAddress,      0, 0,  80,  10, ReplyKept::ScanBlock,     0,  Checked,    0,  NoStep, false},
+    {scan_list_block::kAddress, 0, 0,  80,  10, ReplyKept::ScanListBlock, 0,  NotChecked, 10, NoStep, false},
+    {function_block::kAddress,  0, 0,  80,  10, ReplyKept::FunctionBlock, 10, Checked,    0,  NoStep, false},
+    {band_block::kAddress,      0, 10, 100, 20, ReplyKept::BandBlock,     10, NotChecked, 10, NoStep, false},
+    {uninterpreted[0],          0, 0,  80,  10, ReplyKept::None,          0,  NotChecked, 10, NoStep, false},
+    {uninterpreted[1],          0, 0,  80,  10, ReplyKept::None,          0,  Checked,    0,  NoStep, true},
+    {uninterpreted[2],          0, 0,  80,  10, ReplyKept::None,          0,  NotChecked, 0,  NoStep, false},
+    {uninterpreted[3],          0, 0,  80,  10, ReplyKept::None,          0,  Checked,    0,  NoStep, false},
 };
 // clang-format on
 
@@ -52,11 +57,14 @@ std::vector<ReadRequestStep> expandSlots() {
     std::vector<ReadRequestStep> steps;
     for (const SlotPattern& pattern : kSlotPatterns) {
         for (int slot = pattern.firstSlot; slot <= pattern.lastSlot; ++slot) {
-            for (ReadRequestStep step : {pattern.frequency, pattern.tone}) {
-                step.address = static_cast<std::uint16_t>(16 * slot + step.address);
-                step.record = slot;
-                steps.push_back(step);
-            }
+            ReadRequestStep frequency = pattern.frequency;
+            frequency.address = codec::slotBlockAddress(slot, codec::SlotBlock::Frequency);
+            frequency.record = slot;
+            steps.push_back(frequency);
+            ReadRequestStep tone = pattern.tone;
+            tone.address = codec::slotBlockAddress(slot, codec::SlotBlock::Tone);
+            tone.record = slot;
+            steps.push_back(tone);
         }
     }
     return steps;

@@ -5,12 +5,11 @@
 
 namespace zq::transfer {
 
-// What is done with a block's reply.
-enum class ReadDecode {
-    None,
+// Which of the configuration's blocks a reply is kept as.
+enum class ReplyKept {
+    None,  // read and acknowledged only
     FrequencyBlock,
-    ToneBlock,             // with the bandwidth rule (working slots)
-    ToneBlockNoBandwidth,  // test slots and slot 32
+    ToneBlock,
     ScanBlock,
     ScanListBlock,
     FunctionBlock,
@@ -34,7 +33,7 @@ struct ReadRequestStep {
     int waitBefore;  // before the request's first byte
     int replyWait;   // after its last byte, before the take
     int waitAfterTake;
-    ReadDecode decode;
+    ReplyKept kept;
     int waitBeforeAck;
     bool ackChecked;  // the radio's answer to our 0x06 must start with 0x06
     int waitAfterAck;

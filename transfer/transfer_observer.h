@@ -5,8 +5,8 @@
 namespace zq::transfer {
 
 // How a transfer shows itself: the window disables itself, shows the status text and the
-// progress bar; the command-line tool draws a progress line. Messages go through the form
-// state's Prompter.
+// progress bar, and shows a failure in a message box; the command-line tool draws a progress
+// line and prints the failure. A fleet of transfers gives each its own observer.
 class TransferObserver {
   public:
     virtual ~TransferObserver() = default;
@@ -15,6 +15,10 @@ class TransferObserver {
     virtual void showProgress(int maximum) = 0;
     virtual void setProgress(int value) = 0;
     virtual void hideProgress() = 0;
+    // A failure the user must see, at the moment it is found: while the window is still
+    // disabled and before the status text and the progress bar are cleared. The window shows
+    // it as a message box titled "系统信息" with the warning icon.
+    virtual void showFailure(const QString& message) = 0;
 };
 
 // The outcome of a read or a write, for callers that need more than the messages shown.

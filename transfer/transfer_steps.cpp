@@ -5,12 +5,11 @@
 namespace zq::transfer {
 
 bool enterProgrammingMode(link::LinkSession& session, link::PortSelection& ports,
-                          TransferObserver& observer, editor::Prompter& prompter,
-                          const QString& status, int progressSteps) {
+                          TransferObserver& observer, const QString& status, int progressSteps) {
     observer.setWindowEnabled(false);
     link::prepareTransfer(session, ports);
     if (!link::programHandshake(session)) {
-        prompter.tell(kNoRadioText, editor::kSystemTitle, editor::MessageIcon::Warning);
+        observer.showFailure(kNoRadioText);
         observer.setWindowEnabled(true);
         return false;
     }
@@ -21,8 +20,8 @@ bool enterProgrammingMode(link::LinkSession& session, link::PortSelection& ports
     return true;
 }
 
-void endWithConnectionError(TransferObserver& observer, editor::Prompter& prompter) {
-    prompter.tell(kConnectionErrorText, editor::kSystemTitle, editor::MessageIcon::Warning);
+void endWithConnectionError(TransferObserver& observer) {
+    observer.showFailure(kConnectionErrorText);
     endTransfer(observer);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "editor/prompter.h"
 #include "link/link_session.h"
 #include "link/port_selection.h"
 #include "transfer/transfer_observer.h"
@@ -13,12 +12,11 @@ namespace zq::transfer {
 // handshake; then the status text, a byte delay, and the progress bar at 0 of `progressSteps`.
 // False when the radio did not answer: that has been reported and the window enabled again.
 bool enterProgrammingMode(link::LinkSession& session, link::PortSelection& ports,
-                          TransferObserver& observer, editor::Prompter& prompter,
-                          const QString& status, int progressSteps);
+                          TransferObserver& observer, const QString& status, int progressSteps);
 
 // The end of a transfer whose radio stopped acknowledging: the message, then the status text
 // emptied, the progress bar hidden and the window enabled again.
-void endWithConnectionError(TransferObserver& observer, editor::Prompter& prompter);
+void endWithConnectionError(TransferObserver& observer);
 
 // The status text emptied, the progress bar hidden, the window enabled again.
 void endTransfer(TransferObserver& observer);

@@ -1,7 +1,7 @@
 #include "transfer/write_to_radio.h"
 
-#include "link/memory_map.h"
-#include "transfer/encoders.h"
+#include "codec/encoders.h"
+#include "codec/memory_map.h"
 #include "transfer/radio_exchange.h"
 #include "transfer/transfer_steps.h"
 #include "transfer/write_schedule.h"
@@ -12,37 +12,34 @@ namespace zq::transfer {
 
 namespace {
 
-using editor::SettingCheck;
-using editor::SettingCombo;
-
-// Built just before the block is sent, from what the form holds at that moment.
-link::Block blockData(const WriteBlock& block, const editor::FormState& form) {
+codec::Block blockData(const WriteBlock& block, const model::RadioConfiguration& configuration) {
+    const model::Settings& settings = configuration.settings;
     switch (block.data) {
         case BlockData::Fill:
-            return link::kFillData;
+            return codec::kFillData;
         case BlockData::SequenceLow:
-            return link::kSequenceData1;
+            return codec::sequence_blocks::kLowData;
         case BlockData::SequenceHigh:
-            return link::kSequenceData2;
+            return codec::sequence_blocks::kHighData;
         case BlockData::FrequencyBlock:
-            return encodeFrequencyBlock(form.record(block.record));
+            return codec::encodeFrequencyBlock(configuration.channels.at(block.record));
         case BlockData::ToneBlock:
-            return encodeToneBlock(form.record(block.record),
-                                   form.combo(SettingCombo::Bandwidth).text);
+            return codec::encodeToneBlock(configuration.channels.at(block.record),
+                                          settings.bandwidth);
         case BlockData::ScanBlock:
-            return encodeScanBlock(form.configuration().settings);
+            return codec::encodeScanBlock(settings);
         case BlockData::ScanListBlock:
-            return encodeScanListBlock(form.configuration().settings);
+            return codec::encodeScanListBlock(settings);
         case BlockData::FunctionBlock:
-            return encodeFunctionBlock(form.configuration().settings);
+            return codec::encodeFunctionBlock(settings);
         case BlockData::BandBlock:
-            return encodeBandBlock(form.configuration().settings);
+            return codec::encodeBandBlock(settings);
     }
-    return link::kFillData;
+    return codec::kFillData;
 }
 
-void sendBlock(link::LinkSession& session, const WriteBlock& block, const link::Block& data) {
-    const QByteArray frame = link::writeFrame(block.address, data);
+void sendBlock(link::LinkSession& session, const WriteBlock& block, const codec::Block& data) {
+    const QByteArray frame = codec::writeFrame(block.address, data);
     const int delay = session.byteDelayMs;
     switch (block.pacing) {
         case Pacing::After:
@@ -63,34 +60,30 @@ void sendBlock(link::LinkSession& session, const WriteBlock& block, const link::
 
 }  // namespace
 
-bool scanSettingsWritable(const editor::FormState& form) {
-    bool anyBox = false;
-    for (int box = 0; box < model::kScanListSize; ++box)
-        anyBox = anyBox || form.scanListBox(box).checked;
-    if (form.check(SettingCheck::ScanEnabled).checked && !anyBox) return false;
+bool scanSettingsWritable(const model::Settings& settings) {
+    const bool anyBox = std::ranges::any_of(settings.scanList, [](bool box) { return box; });
+    if (settings.scanEnabled && !anyBox) return false;
     // Checked whether scan is on or not: the radio would get priority scan without a channel.
-    return !(form.check(SettingCheck::PriorityScan).checked &&
-             form.combo(SettingCombo::PriorityChannel).text == model::kOff);
+    return !(settings.priorityScan && settings.priorityChannel == model::kOff);
 }
 
-TransferResult writeToRadio(const editor::FormState& form, link::LinkSession& session,
-                            link::PortSelection& ports, TransferObserver& observer) {
-    editor::Prompter& prompter = form.prompter();
-    if (!scanSettingsWritable(form)) {
-        prompter.tell(kScanSettingsInvalidText, editor::kSystemTitle, editor::MessageIcon::Warning);
+TransferResult writeToRadio(const model::RadioConfiguration& configuration,
+                            link::LinkSession& session, link::PortSelection& ports,
+                            TransferObserver& observer) {
+    if (!scanSettingsWritable(configuration.settings)) {
+        observer.showFailure(kScanSettingsInvalidText);
         return TransferResult::ScanSettingsInvalid;
     }
 
-    if (!enterProgrammingMode(session, ports, observer, prompter, kWritingStatus,
-                              kWriteProgressSteps))
+    if (!enterProgrammingMode(session, ports, observer, kWritingStatus, kWriteProgressSteps))
         return TransferResult::NoRadio;
 
     int progress = 0;
     for (const WriteBlock& block : writeSchedule()) {
-        sendBlock(session, block, blockData(block, form));
+        sendBlock(session, block, blockData(block, configuration));
         session.take();
-        if (block.ackRequired && !session.firstByteIs(link::kAck)) {
-            endWithConnectionError(observer, prompter);
+        if (block.ackRequired && !session.firstByteIs(codec::kAck)) {
+            endWithConnectionError(observer);
             return TransferResult::ConnectionError;
         }
         if (block.progressStep) observer.setProgress(++progress);

@@ -1,7 +1,7 @@
-#include "../files/temp_folder.h"
 #include "cli/command_table.h"
 #include "cli/exit_code.h"
 #include "files/configuration_file.h"
+#include "tests/support/temp_folder.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 using namespace zq::cli;
-using zq::testing::readAll;
+using zq::test_support::readAll;
 
 namespace {
 
@@ -38,10 +38,10 @@ const QString kOpenFailed = QString::fromUtf8("对讲机文件打开失败!");
 
 class CliTest : public ::testing::Test {
   protected:
-    QString path(const QString& name) const { return folder_->filePath(name); }
+    QString path(const QString& name) const { return folder_.file(name); }
 
   private:
-    std::unique_ptr<QTemporaryDir> folder_ = zq::testing::makeTempFolder();
+    zq::test_support::TempFolder folder_;
 };
 
 }  // namespace

@@ -1,5 +1,5 @@
-#include "transfer/encoders_channel.h"
-#include "transfer/encoders_settings.h"
+#include "codec/encoders_channel.h"
+#include "codec/encoders_settings.h"
 
 #include "codec_test_support.h"
 #include "model/value_lists.h"
@@ -9,7 +9,8 @@
 #include <functional>
 
 using namespace zq;
-using namespace zq::transfer;
+using namespace zq::codec;
+
 using codec_test::hex;
 using codec_test::recordOf;
 
@@ -81,15 +82,18 @@ TEST(ChannelBlockEncoders, Worked) {
 TEST(ChannelBlockEncoders, FramesOfRecords) {
     const model::ChannelRecord record =
         recordOf({"136.125", "OFF", "136.125", "OFF", "Yes", "Yes"});
-    EXPECT_EQ(hex(link::writeFrame(link::frequencyBlockAddress(1), encodeFrequencyBlock(record))),
+    EXPECT_EQ(hex(codec::writeFrame(codec::slotBlockAddress(1, codec::SlotBlock::Frequency),
+                                    encodeFrequencyBlock(record))),
               "57 00 10 08 00 25 61 13 00 25 61 13");
-    EXPECT_EQ(hex(link::writeFrame(link::toneBlockAddress(15), encodeToneBlock(record, u"Wide"))),
+    EXPECT_EQ(hex(codec::writeFrame(codec::slotBlockAddress(15, codec::SlotBlock::Tone),
+                                    encodeToneBlock(record, u"Wide"))),
               "57 00 F8 08 FF FF FF FF F8 01 01 FF");
-    EXPECT_EQ(hex(link::writeFrame(link::frequencyBlockAddress(16), encodeFrequencyBlock(record)))
+    EXPECT_EQ(hex(codec::writeFrame(codec::slotBlockAddress(16, codec::SlotBlock::Frequency),
+                                    encodeFrequencyBlock(record)))
                   .substr(0, 11),
               "57 01 00 08");
-    EXPECT_EQ(link::frequencyBlockAddress(17), 0x0110);
-    EXPECT_EQ(link::frequencyBlockAddress(32), 0x0200);
+    EXPECT_EQ(codec::slotBlockAddress(17, codec::SlotBlock::Frequency), 0x0110);
+    EXPECT_EQ(codec::slotBlockAddress(32, codec::SlotBlock::Frequency), 0x0200);
 }
 
 TEST(ChannelBlockEncoders, NarrowAddsFourToTheFlagsOfNonEmptyRecordsOnly) {
@@ -100,11 +104,11 @@ TEST(ChannelBlockEncoders, NarrowAddsFourToTheFlagsOfNonEmptyRecordsOnly) {
         model::ChannelRecord(),
     };
     for (const model::ChannelRecord& record : records) {
-        const link::Block wide = encodeToneBlock(record, u"Wide");
-        link::Block narrow = encodeToneBlock(record, u"Narrow");
-        if (wide[link::kChannelFlagsOffset] != 0xFF)
-            narrow[link::kChannelFlagsOffset] =
-                static_cast<std::uint8_t>(narrow[link::kChannelFlagsOffset] - 4);
+        const codec::Block wide = encodeToneBlock(record, u"Wide");
+        codec::Block narrow = encodeToneBlock(record, u"Narrow");
+        if (wide[codec::tone_block::kChannelFlags] != 0xFF)
+            narrow[codec::tone_block::kChannelFlags] =
+                static_cast<std::uint8_t>(narrow[codec::tone_block::kChannelFlags] - 4);
         EXPECT_EQ(hex(narrow), hex(wide));
         EXPECT_EQ(encodeFrequencyBlock(record), encodeFrequencyBlock(record));
     }
@@ -221,7 +225,7 @@ TEST(SettingsBlockEncoders, TextsOutsideTheLists) {
     struct Case {
         const char* name;
         std::function<void(model::Settings&)> change;
-        std::function<link::Block(const model::Settings&)> encode;
+        std::function<codec::Block(const model::Settings&)> encode;
         int byte;
         int value;
     };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/memory_map.h"
+#include "codec/memory_map.h"
 #include "model/channel_record.h"
 
 #include <QByteArray>
@@ -22,7 +22,7 @@ inline QByteArray replyWith(std::initializer_list<int> data) {
     return reply;
 }
 
-inline QByteArray replyWith(const link::Block& block) {
+inline QByteArray replyWith(const codec::Block& block) {
     QByteArray reply("\x52\x00\x10\x08", 4);
     for (std::uint8_t b : block) reply.append(static_cast<char>(b));
     return reply;
@@ -34,17 +34,17 @@ inline QByteArray replyWith(const std::vector<int>& data) {
     return reply;
 }
 
-inline link::ReplyData dataOf(std::initializer_list<int> data) {
-    return link::replyData(replyWith(data));
+inline codec::ReplyData dataOf(std::initializer_list<int> data) {
+    return codec::replyData(replyWith(data));
 }
 
 // Tables keep their bytes in vectors: an initializer_list member would outlive its array.
-inline link::ReplyData dataOf(const std::vector<int>& data) {
-    return link::replyData(replyWith(data));
+inline codec::ReplyData dataOf(const std::vector<int>& data) {
+    return codec::replyData(replyWith(data));
 }
 
-inline link::ReplyData dataOf(const link::Block& block) {
-    return link::replyData(replyWith(block));
+inline codec::ReplyData dataOf(const codec::Block& block) {
+    return codec::replyData(replyWith(block));
 }
 
 template <std::size_t N>
@@ -55,7 +55,7 @@ std::array<std::uint8_t, N> bytes(std::initializer_list<int> values) {
     return out;
 }
 
-inline link::Block block(std::initializer_list<int> values) {
+inline codec::Block block(std::initializer_list<int> values) {
     return bytes<8>(values);
 }
 

@@ -1,10 +1,10 @@
-#include "link/decoders_fields.h"
+#include "codec/decoders_fields.h"
 
 #include "codec_test_support.h"
 
 #include <gtest/gtest.h>
 
-using namespace zq::link;
+using namespace zq::codec;
 using zq::codec_test::dataOf;
 
 namespace {

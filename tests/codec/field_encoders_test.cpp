@@ -1,11 +1,12 @@
-#include "transfer/encoders_fields.h"
+#include "codec/encoders_fields.h"
 
 #include "codec_test_support.h"
 
 #include <gtest/gtest.h>
 
 using namespace zq;
-using namespace zq::transfer;
+using namespace zq::codec;
+
 using codec_test::hex;
 using codec_test::recordOf;
 

@@ -1,10 +1,10 @@
-#include "link/memory_map.h"
+#include "codec/memory_map.h"
 
 #include "codec_test_support.h"
 
 #include <gtest/gtest.h>
 
-using namespace zq::link;
+using namespace zq::codec;
 using zq::codec_test::hex;
 
 TEST(MemoryMap, SlotAddresses) {
@@ -18,19 +18,20 @@ TEST(MemoryMap, SlotAddresses) {
         {16, 0x0100, 0x0108}, {17, 0x0110, 0x0118}, {32, 0x0200, 0x0208},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(frequencyBlockAddress(c.slot), c.frequency) << c.slot;
-        EXPECT_EQ(toneBlockAddress(c.slot), c.tone) << c.slot;
+        EXPECT_EQ(slotBlockAddress(c.slot, SlotBlock::Frequency), c.frequency) << c.slot;
+        EXPECT_EQ(slotBlockAddress(c.slot, SlotBlock::Tone), c.tone) << c.slot;
     }
 }
 
 TEST(MemoryMap, Frames) {
     EXPECT_EQ(hex(readRequest(0x03B0)), "52 03 B0 08");
-    EXPECT_EQ(hex(readRequest(toneBlockAddress(32))), "52 02 08 08");
-    EXPECT_EQ(hex(writeFrame(kSequenceBlock1, kSequenceData1)),
+    EXPECT_EQ(hex(readRequest(slotBlockAddress(32, SlotBlock::Tone))), "52 02 08 08");
+    EXPECT_EQ(hex(writeFrame(sequence_blocks::kLowAddress, sequence_blocks::kLowData)),
               "57 02 80 08 01 02 03 04 05 06 07 08");
-    EXPECT_EQ(hex(writeFrame(kSequenceBlock2, kSequenceData2)),
+    EXPECT_EQ(hex(writeFrame(sequence_blocks::kHighAddress, sequence_blocks::kHighData)),
               "57 02 88 08 09 0A 0B 0C 0D 0E 0F 10");
-    EXPECT_EQ(hex(writeFrame(kFillerBlock, kFillData)), "57 03 C8 08 FF FF FF FF FF FF FF FF");
+    EXPECT_EQ(hex(writeFrame(kFillerBlockAddress, kFillData)),
+              "57 03 C8 08 FF FF FF FF FF FF FF FF");
 }
 
 TEST(MemoryMap, ReplyDataTakesBytesFourToElevenOfWhateverArrived) {

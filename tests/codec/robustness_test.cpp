@@ -1,6 +1,6 @@
 // Decoders take whatever the radio sent, encoders whatever a file held: neither may fail on it.
-#include "link/decoders.h"
-#include "transfer/encoders.h"
+#include "codec/decoders.h"
+#include "codec/encoders.h"
 
 #include "codec_test_support.h"
 
@@ -24,20 +24,20 @@ void expectFitsItsField(const model::ChannelRecord& record) {
 
 // Runs every decoder on one reply.
 void decodeEverything(const QByteArray& reply) {
-    const link::ReplyData data = link::replyData(reply);
+    const codec::ReplyData data = codec::replyData(reply);
     model::ChannelRecord record = filledRecord();
-    const link::SlotState state = link::decodeFrequencyBlock(data, record);
-    const std::optional<QString> bandwidth = link::decodeToneBlock(data, state, record);
+    const codec::SlotState state = codec::decodeFrequencyBlock(data, record);
+    const std::optional<QString> bandwidth = codec::decodeToneBlock(data, state, record);
     expectFitsItsField(record);
     if (bandwidth) {
         EXPECT_TRUE(*bandwidth == u"Wide" || *bandwidth == u"Narrow");
     }
-    if (const auto scan = link::decodeScanBlock(data); scan && !scan->scanOff) {
+    if (const auto scan = codec::decodeScanBlock(data); scan && !scan->scanOff) {
         EXPECT_TRUE(scan->scanMode && scan->revertChannel && scan->priorityScanOn);
     }
-    link::decodeScanListBlock(data);
-    link::decodeFunctionBlock(data);
-    if (const auto band = link::decodeBandBlock(data)) {
+    codec::decodeScanListBlock(data);
+    codec::decodeFunctionBlock(data);
+    if (const auto band = codec::decodeBandBlock(data)) {
         EXPECT_GE(*band, 0);
         EXPECT_LT(*band, static_cast<int>(model::kBands.size()));
     }
@@ -56,13 +56,13 @@ TEST(DecoderRobustness, RandomBlocks) {
 }
 
 TEST(DecoderRobustness, EveryReplyLength) {
-    const link::Block blocks[] = {
+    const codec::Block blocks[] = {
         codec_test::block({0x00, 0x25, 0x51, 0x43, 0x00, 0x25, 0x51, 0x43}),
         codec_test::block({0x70, 0x06, 0x23, 0xC0, 0xFE, 0x01, 0x01, 0xFF}),
-        link::kFillData,
+        codec::kFillData,
         codec_test::block({0x0E, 0x05, 0x32, 0xFA, 0xFF, 0x02, 0x00, 0xFF}),
     };
-    for (const link::Block& block : blocks) {
+    for (const codec::Block& block : blocks) {
         const QByteArray full = replyWith(block) + QByteArray(20, '\x7F');
         for (qsizetype length = 0; length <= full.size(); ++length)
             decodeEverything(full.left(length));
@@ -71,14 +71,14 @@ TEST(DecoderRobustness, EveryReplyLength) {
 
 TEST(DecoderRobustness, UnreadableBytesChangeNothing) {
     // A reply whose every data byte has a nibble above 9 but is no marker.
-    const link::ReplyData data =
-        link::replyData(replyWith({0xAB, 0xAB, 0xAB, 0xAB, 0xAB, 0xAB, 0xAB, 0xAB}));
+    const codec::ReplyData data =
+        codec::replyData(replyWith({0xAB, 0xAB, 0xAB, 0xAB, 0xAB, 0xAB, 0xAB, 0xAB}));
     model::ChannelRecord record = filledRecord();
-    const link::SlotState state = link::decodeFrequencyBlock(data, record);
-    EXPECT_EQ(state, link::SlotState::Both);
+    const codec::SlotState state = codec::decodeFrequencyBlock(data, record);
+    EXPECT_EQ(state, codec::SlotState::Both);
     EXPECT_EQ(record, filledRecord());
     // The flag byte is a bit field and always decodes; the tones and frequencies do not.
-    link::decodeToneBlock(data, state, record);
+    codec::decodeToneBlock(data, state, record);
     model::ChannelRecord expected = filledRecord();
     expected.setField(Field::BusyLock, "No ");
     expected.setField(Field::TailElimination, "No ");
@@ -114,24 +114,24 @@ TEST(EncoderRobustness, AnyTextInAnyField) {
     for (const QString& text : texts) {
         model::ChannelRecord record;
         for (Field f : model::kValueFields) record.setField(f, text);
-        transfer::encodeFrequencyBlock(record);
-        transfer::encodeToneBlock(record, text);
-        transfer::encodeFrequencyBcd(text);
-        transfer::encodeStepFlag(text);
-        transfer::encodeToneCode(text);
+        codec::encodeFrequencyBlock(record);
+        codec::encodeToneBlock(record, text);
+        codec::encodeFrequencyBcd(text);
+        codec::encodeStepFlag(text);
+        codec::encodeToneCode(text);
 
         model::Settings s;
         s.band = s.bandwidth = s.squelchLevel = s.timeOutTimer = s.monitorKey = text;
         s.priorityChannel = s.scanMode = s.dwellTime = s.resumeTime = s.revertChannel = text;
         s.scanEnabled = s.priorityScan = true;
         s.scanList.fill(true);
-        transfer::encodeScanBlock(s);
-        transfer::encodeScanListBlock(s);
-        const link::Block function = transfer::encodeFunctionBlock(s);
+        codec::encodeScanBlock(s);
+        codec::encodeScanListBlock(s);
+        const codec::Block function = codec::encodeFunctionBlock(s);
         EXPECT_LE(function[1], 9);
         EXPECT_LE(function[2], 3);
         EXPECT_GE(function[3], 1);
         EXPECT_LE(function[3], 10);
-        EXPECT_TRUE(model::bandPositionOfCode(transfer::encodeBandBlock(s)[2]).has_value());
+        EXPECT_TRUE(model::bandPositionOfCode(codec::encodeBandBlock(s)[2]).has_value());
     }
 }

@@ -1,6 +1,6 @@
 // Everything the editor can put into the configuration survives a write and a read.
-#include "link/decoders.h"
-#include "transfer/encoders.h"
+#include "codec/decoders.h"
+#include "codec/encoders.h"
 
 #include "codec_test_support.h"
 #include "model/number_text.h"
@@ -30,14 +30,14 @@ model::Settings scanSettings() {
     return s;
 }
 
-link::ScanBlockValues scanRoundTrip(const model::Settings& s) {
-    const auto values = link::decodeScanBlock(dataOf(transfer::encodeScanBlock(s)));
+codec::ScanBlockValues scanRoundTrip(const model::Settings& s) {
+    const auto values = codec::decodeScanBlock(dataOf(codec::encodeScanBlock(s)));
     EXPECT_TRUE(values);
-    return values.value_or(link::ScanBlockValues{});
+    return values.value_or(codec::ScanBlockValues{});
 }
 
-link::FunctionBlockValues functionRoundTrip(const model::Settings& s) {
-    return link::decodeFunctionBlock(dataOf(transfer::encodeFunctionBlock(s)));
+codec::FunctionBlockValues functionRoundTrip(const model::Settings& s) {
+    return codec::decodeFunctionBlock(dataOf(codec::encodeFunctionBlock(s)));
 }
 
 }  // namespace
@@ -45,8 +45,8 @@ link::FunctionBlockValues functionRoundTrip(const model::Settings& s) {
 TEST(RoundTrip, EveryToneOfTheList) {
     ASSERT_EQ(model::toneList().size(), 204);
     for (const QString& tone : model::toneList()) {
-        const auto code = transfer::encodeToneCode(tone);
-        const std::optional<QString> text = link::decodeToneCode(code[0], code[1]);
+        const auto code = codec::encodeToneCode(tone);
+        const std::optional<QString> text = codec::decodeToneCode(code[0], code[1]);
         ASSERT_TRUE(text) << tone.toStdString();
         EXPECT_EQ(model::completeTone(*text), tone);
     }
@@ -60,13 +60,13 @@ TEST(RoundTrip, EveryToneCodePair) {
         for (int high = 0; high < 256; ++high) {
             const auto l = static_cast<std::uint8_t>(low);
             const auto h = static_cast<std::uint8_t>(high);
-            const std::optional<QString> text = link::decodeToneCode(l, h);
+            const std::optional<QString> text = codec::decodeToneCode(l, h);
             if (!text) continue;
             ++decoded;
             ASSERT_LE(text->size(), model::fieldWidth(model::Field::RxTone)) << low << " " << high;
             model::ChannelRecord record;
             record.setField(model::Field::RxTone, *text);
-            const auto code = transfer::encodeToneCode(record.field(model::Field::RxTone));
+            const auto code = codec::encodeToneCode(record.field(model::Field::RxTone));
             if (low == 0xFF || (low == 0 && high == 0)) {
                 EXPECT_EQ(code, (std::array<std::uint8_t, 2>{0xFF, 0xFF}));
             } else {
@@ -86,13 +86,13 @@ TEST(RoundTrip, FrequenciesOnBothRastersInEveryBand) {
         for (std::int64_t step : {625, 500}) {
             for (std::int64_t units = lowest; units <= highest; units += step) {
                 const QString text = model::fixedDecimal(units, 5, 3);
-                const auto bcd = transfer::encodeFrequencyBcd(text);
-                const link::ReplyData data = dataOf({bcd[0], bcd[1], bcd[2], bcd[3]});
-                const std::optional<QString> back = link::decodeFrequencyBcd(
-                    std::span<const link::OptionalByte, 4>(data.data(), 4));
+                const auto bcd = codec::encodeFrequencyBcd(text);
+                const codec::ReplyData data = dataOf({bcd[0], bcd[1], bcd[2], bcd[3]});
+                const std::optional<QString> back = codec::decodeFrequencyBcd(
+                    std::span<const codec::OptionalByte, 4>(data.data(), 4));
                 ASSERT_TRUE(back) << text.toStdString();
                 ASSERT_EQ(model::displayFrequency(*back), text);
-                ASSERT_EQ(transfer::encodeStepFlag(text), units % 625 == 0 ? 1 : 0)
+                ASSERT_EQ(codec::encodeStepFlag(text), units % 625 == 0 ? 1 : 0)
                     << text.toStdString();
             }
         }
@@ -109,10 +109,10 @@ TEST(RoundTrip, ChannelRecords) {
     for (const auto& texts : cases) {
         const model::ChannelRecord written = recordOf(texts);
         model::ChannelRecord read;
-        const link::SlotState state =
-            link::decodeFrequencyBlock(dataOf(transfer::encodeFrequencyBlock(written)), read);
-        const std::optional<QString> bandwidth = link::decodeToneBlock(
-            dataOf(transfer::encodeToneBlock(written, u"Narrow")), state, read);
+        const codec::SlotState state =
+            codec::decodeFrequencyBlock(dataOf(codec::encodeFrequencyBlock(written)), read);
+        const std::optional<QString> bandwidth =
+            codec::decodeToneBlock(dataOf(codec::encodeToneBlock(written, u"Narrow")), state, read);
         for (model::Field f : {model::Field::RxFrequency, model::Field::TxFrequency})
             EXPECT_EQ(model::displayFrequency(read.field(f)),
                       model::displayFrequency(written.field(f)));
@@ -131,7 +131,7 @@ TEST(RoundTrip, Bands) {
     for (std::size_t i = 0; i < model::kBands.size(); ++i) {
         model::Settings s = scanSettings();
         s.band = model::kBands[i].text.toString();
-        EXPECT_EQ(link::decodeBandBlock(dataOf(transfer::encodeBandBlock(s))), static_cast<int>(i));
+        EXPECT_EQ(codec::decodeBandBlock(dataOf(codec::encodeBandBlock(s))), static_cast<int>(i));
     }
 }
 
@@ -177,7 +177,7 @@ TEST(RoundTrip, ScanSettings) {
         for (QStringView revert : model::kRevertChannels) {
             s.priorityScan = priorityScan;
             s.revertChannel = revert.toString();
-            const link::ScanBlockValues values = scanRoundTrip(s);
+            const codec::ScanBlockValues values = scanRoundTrip(s);
             EXPECT_FALSE(values.scanOff);
             EXPECT_EQ(values.revertChannel, s.revertChannel);
             EXPECT_EQ(values.priorityScanOn, priorityScan || revert == u"Priority");
@@ -198,7 +198,7 @@ TEST(RoundTrip, EveryScanList) {
     model::Settings s = scanSettings();
     for (unsigned mask = 0; mask < (1u << model::kScanListSize); ++mask) {
         for (int box = 0; box < model::kScanListSize; ++box) s.scanList[box] = (mask >> box) & 1u;
-        ASSERT_EQ(link::decodeScanListBlock(dataOf(transfer::encodeScanListBlock(s))), s.scanList)
+        ASSERT_EQ(codec::decodeScanListBlock(dataOf(codec::encodeScanListBlock(s))), s.scanList)
             << mask;
     }
 }

@@ -1,11 +1,11 @@
-#include "link/decoders_settings.h"
+#include "codec/decoders_settings.h"
 
 #include "codec_test_support.h"
 
 #include <gtest/gtest.h>
 
 using namespace zq;
-using namespace zq::link;
+using namespace zq::codec;
 using codec_test::dataOf;
 
 TEST(ScanBlockDecoder, ScanOffDecodesNothingElse) {

@@ -1,4 +1,4 @@
-#include "link/decoders_slot.h"
+#include "codec/decoders_slot.h"
 
 #include "codec_test_support.h"
 #include "model/number_text.h"
@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 using namespace zq;
-using namespace zq::link;
+using namespace zq::codec;
 using codec_test::dataOf;
 using codec_test::recordOf;
 using model::Field;

@@ -6,7 +6,7 @@
 #include "files/configuration_file.h"
 #include "sim/pty_radio.h"
 #include "sim/radio_emulator.h"
-#include "tests/editor/recording_prompter.h"
+#include "tests/support/recording_prompter.h"
 
 #include <QFile>
 
@@ -60,7 +60,7 @@ class CliTransfer : public ::testing::Test {
 
 // A file whose scan is on but whose scan list is empty: the radio must not get it.
 QString saveUnscannableFile(const QString& path) {
-    editor::testing::RecordingPrompter prompter;
+    test_support::RecordingPrompter prompter;
     editor::FormState form(prompter);
     form.resetConfiguration();
     form.setCheck(editor::SettingCheck::ScanEnabled, true);

@@ -3,7 +3,7 @@
 #include "link/handshake.h"
 #include "link/qserialport_link.h"
 #include "link/real_clock.h"
-#include "tests/link/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -12,7 +12,7 @@
 
 namespace zq::e2e {
 
-using link::test::TempFolder;
+using test_support::TempFolder;
 
 // The serial port delivers its notifications through an event loop: the tests need an
 // application object, made once for the whole program.

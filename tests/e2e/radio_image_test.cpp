@@ -1,10 +1,10 @@
 #include "sim/radio_image.h"
-#include "tests/link/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 using namespace zq::sim;
-using zq::link::test::TempFolder;
+using zq::test_support::TempFolder;
 
 TEST(RadioImage, SavedImageLoadsBack) {
     TempFolder folder;

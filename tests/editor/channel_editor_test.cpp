@@ -1,6 +1,7 @@
 #include "editor/texts.h"
 #include "model/number_text.h"
 #include "tests/editor/form_fixture.h"
+#include "tests/support/form_state_test_access.h"
 
 namespace zq::editor::testing {
 namespace {
@@ -117,7 +118,7 @@ TEST_F(FormTest, ConfirmWarnsCorrectsAndStores) {
 }
 
 TEST_F(FormTest, ConfirmChecksAgainstTheBandInForce) {
-    form.guards().bandConfirmArmed = false;
+    FormStateTestAccess::guards(form).bandConfirmArmed = false;
     form.chooseBand(0);             // 136-150 MHz, channels blanked without a question
     enterChannel(1, "150", "136");  // both limits inclusive
     enterChannel(2, "150.005", "135.995");
@@ -182,7 +183,7 @@ TEST_F(FormTest, ConfirmingAnEmptyReceiveKeepsTheScanListBox) {
 }
 
 TEST_F(FormTest, SelectLoadsTheRecordIntoThePanel) {
-    model::ChannelRecord& r = form.mutableRecord(3);
+    test_support::RecordFiller r{form, 3};
     r.setField(Field::RxFrequency, "400.125");
     r.setField(Field::TxFrequency, "400");
     r.setField(Field::RxTone, "D023N");
@@ -222,7 +223,7 @@ TEST_F(FormTest, SelectSetsTheFlagBoxesOnlyForKnownForms) {
     for (const Case& c : cases) {
         RecordingPrompter p;
         FormState f(p);
-        model::ChannelRecord& r = f.mutableRecord(2);
+        test_support::RecordFiller r{f, 2};
         r.setField(Field::RxFrequency, "410");
         r.setField(Field::BusyLock, c.busy);
         r.setField(Field::TailElimination, c.tail);
@@ -236,7 +237,7 @@ TEST_F(FormTest, SelectSetsTheFlagBoxesOnlyForKnownForms) {
 }
 
 TEST_F(FormTest, SelectingAnEmptyChannelShowsAnEmptyPanel) {
-    form.mutableRecord(5).setField(Field::BusyLock, "Yes");  // never-assigned frequency
+    form.loadChannelField(5, Field::BusyLock, "Yes");  // never-assigned frequency
     form.setPanelCheck(PanelCheck::TailElimination, true);
     form.selectRow(5);
     for (Entry e : {Entry::RxFrequency, Entry::TxFrequency, Entry::RxTone, Entry::TxTone})
@@ -279,7 +280,7 @@ TEST_F(FormTest, DeleteLeavesTheScanListAloneInTheTestViewAndForChannel16) {
 }
 
 TEST_F(FormTest, DeleteKeepsReserved) {
-    form.mutableRecord(7).setField(Field::Reserved, "rsvd");
+    form.loadChannelField(7, Field::Reserved, "rsvd");
     enterChannel(7, "410", "410", "D023N", "");
     form.selectRow(7);
     form.deleteChannel();
@@ -290,7 +291,7 @@ TEST_F(FormTest, DeleteKeepsReserved) {
 }
 
 TEST_F(FormTest, TestViewShowsRecordsSeventeenOnAndCompletesTheirTones) {
-    model::ChannelRecord& r = form.mutableRecord(21);
+    test_support::RecordFiller r{form, 21};
     r.setField(Field::RxFrequency, "400.125");
     r.setField(Field::RxTone, "100");
     r.setField(Field::TxTone, "67");
@@ -317,8 +318,8 @@ TEST_F(FormTest, TestViewShowsRecordsSeventeenOnAndCompletesTheirTones) {
 }
 
 TEST_F(FormTest, WorkingViewReturnsAndCompletesWorkingTones) {
-    form.mutableRecord(2).setField(Field::RxFrequency, "401");
-    form.mutableRecord(2).setField(Field::TxTone, "250");
+    form.loadChannelField(2, Field::RxFrequency, "401");
+    form.loadChannelField(2, Field::TxTone, "250");
     form.showTestChannels();
     form.showWorkingChannels();
     EXPECT_EQ(form.channelView(), ChannelView::Working);
@@ -333,7 +334,7 @@ TEST_F(FormTest, WorkingViewReturnsAndCompletesWorkingTones) {
 
 TEST_F(FormTest, LoaderViewHelpers) {
     form.showTestChannels();
-    form.setWorkingViewButtons();
+    FormStateTestAccess::setWorkingViewButtons(form);
     EXPECT_EQ(form.channelView(), ChannelView::Test);  // the flag is the caller's
     EXPECT_FALSE(form.frame(FrameId::ScanList).visible);
     EXPECT_TRUE(form.frame(FrameId::Scan).enabled);

@@ -2,17 +2,19 @@
 
 #include "editor/form_state.h"
 #include "model/channel_record.h"
-#include "tests/editor/recording_prompter.h"
+#include "tests/support/recording_prompter.h"
 
 #include <gtest/gtest.h>
 
 namespace zq::editor::testing {
 
+using test_support::RecordingPrompter;
+
 // A form fresh from start-up with a prompter that answers and records.
 class FormTest : public ::testing::Test {
   protected:
     void setRx(int record, const QString& mhz) {
-        form.mutableRecord(record).setField(model::Field::RxFrequency, mhz);
+        form.loadChannelField(record, model::Field::RxFrequency, mhz);
     }
     const QString& field(int record, model::Field f) const { return form.record(record).field(f); }
 

@@ -1,6 +1,7 @@
 #include "editor/texts.h"
 #include "model/number_text.h"
 #include "tests/editor/form_fixture.h"
+#include "tests/support/form_state_test_access.h"
 
 namespace zq::editor::testing {
 namespace {
@@ -42,9 +43,9 @@ TEST_F(FormTest, BandChangeFollowsTheGuardFlags) {
         RecordingPrompter p;
         FormState f(p);
         for (bool a : c.answers) p.answer(a);
-        f.mutableRecord(7).setField(Field::RxFrequency, "410");
-        f.mutableRecord(25).setField(Field::RxFrequency, "410");
-        f.guards() = c.flags;
+        f.loadChannelField(7, Field::RxFrequency, "410");
+        f.loadChannelField(25, Field::RxFrequency, "410");
+        FormStateTestAccess::guards(f) = c.flags;
         f.chooseBand(c.choose);
         EXPECT_EQ(p.shown.size(), c.asked ? 1u : 0u);
         if (c.asked) {
@@ -61,9 +62,9 @@ TEST_F(FormTest, BandChangeFollowsTheGuardFlags) {
 
 TEST_F(FormTest, BandRuleComparesWithTheBandInForceNotTheShownChoice) {
     // Open shows a band while the rule is ignored; the band in force stays behind.
-    form.guards().ignoreBandClick = true;
+    FormStateTestAccess::guards(form).ignoreBandClick = true;
     form.chooseBand(0);
-    form.guards().ignoreBandClick = false;
+    FormStateTestAccess::guards(form).ignoreBandClick = false;
     ASSERT_EQ(form.bandIndex(), 2);
     form.pickComboItem(SettingCombo::Band, 2);
     EXPECT_TRUE(prompter.shown.empty());
@@ -71,7 +72,7 @@ TEST_F(FormTest, BandRuleComparesWithTheBandInForceNotTheShownChoice) {
 }
 
 TEST_F(FormTest, BandTextsChooseOnlyListedBands) {
-    form.guards().bandChangeSilent = true;
+    FormStateTestAccess::guards(form).bandChangeSilent = true;
     form.setComboText(SettingCombo::Band, "470-490MHz");
     EXPECT_EQ(form.bandIndex(), 5);
     form.setComboText(SettingCombo::Band, "470-490MHz ");
@@ -84,8 +85,8 @@ TEST_F(FormTest, AcceptedBandChangeBlanksEverythingAndLeavesPriorityEntries) {
     scanWith({3, 12});
     form.setCheck(SettingCheck::PriorityScan, true);
     form.pickComboItem(SettingCombo::PriorityChannel, 1);  // "CH12"
-    form.mutableRecord(0).setField(Field::RxFrequency, "1");
-    form.mutableRecord(9).setField(Field::Reserved, "keep");
+    form.loadChannelField(0, Field::RxFrequency, "1");
+    form.loadChannelField(9, Field::Reserved, "keep");
     setRx(30, "401");
     form.pickComboItem(SettingCombo::DwellTime, 0);
     form.showTestChannels();
@@ -195,7 +196,7 @@ TEST_F(FormTest, ScanRuleRunsOnlyOnAChangeAndHonoursTheSuppressFlag) {
     form.setCheck(SettingCheck::ScanEnabled, false);  // already off
     EXPECT_TRUE(prompter.shown.empty());
     scanWith({1});
-    form.guards().scanConfirmSuppressed = true;
+    FormStateTestAccess::guards(form).scanConfirmSuppressed = true;
     form.setCheck(SettingCheck::ScanEnabled, false);
     EXPECT_TRUE(prompter.shown.empty());
     EXPECT_FALSE(form.scanListBox(0).checked);
@@ -233,7 +234,7 @@ TEST_F(FormTest, PriorityListStaysSortedAndFollowsTheBoxes) {
 
 TEST_F(FormTest, EntryLeftByABandChangeIsListedAgainWhenItsBoxIsTicked) {
     scanWith({3});
-    form.guards().bandConfirmArmed = false;
+    FormStateTestAccess::guards(form).bandConfirmArmed = false;
     form.chooseBand(3);
     ASSERT_EQ(priorityList().items, (QStringList{"CH03", "OFF"}));
     scanWith({3});
@@ -243,10 +244,10 @@ TEST_F(FormTest, EntryLeftByABandChangeIsListedAgainWhenItsBoxIsTicked) {
 }
 
 TEST_F(FormTest, LoadingScanListTicksBoxesOfChannelsNotYetLoaded) {
-    form.guards().loadingScanList = true;
+    FormStateTestAccess::guards(form).loadingScanList = true;
     form.setScanListBox(1, true);
     form.setScanListBox(6, true);
-    form.guards().loadingScanList = false;
+    FormStateTestAccess::guards(form).loadingScanList = false;
     EXPECT_TRUE(form.scanListBox(1).checked && form.scanListBox(6).checked);
     EXPECT_EQ(priorityList().items, (QStringList{"CH02", "CH07", "OFF"}));
 }

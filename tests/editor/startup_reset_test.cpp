@@ -3,6 +3,7 @@
 #include "model/radio_configuration.h"
 #include "model/value_lists.h"
 #include "tests/editor/form_fixture.h"
+#include "tests/support/form_state_test_access.h"
 
 namespace zq::editor::testing {
 namespace {
@@ -173,20 +174,20 @@ TEST_F(FormTest, StartupRowsAreTitledAndEmpty) {
 }
 
 TEST_F(FormTest, RefreshChannelRowFormatsEveryCell) {
-    model::ChannelRecord& r = form.mutableRecord(21);
+    test_support::RecordFiller r{form, 21};
     r.setField(Field::RxFrequency, "435.125");
     r.setField(Field::RxTone, "D023N");
     r.setField(Field::TxFrequency, "");
     r.setField(Field::TxTone, "OFF");
     r.setField(Field::BusyLock, "Yes");
     r.setField(Field::TailElimination, "No ");
-    form.refreshChannelRow(5, 21);
+    FormStateTestAccess::refreshChannelRow(form, 5, 21);
     const std::array<QString, 6> expected{"435.12500", "", "D023N ", "OFF   ", "Yes ", "No  "};
     EXPECT_EQ(form.listRow(5).cells, expected);
     EXPECT_EQ(form.listRow(5).title, "CH05");
 
     // A never-assigned record shows blanks, not NUL characters.
-    form.refreshChannelRow(6, 0);
+    FormStateTestAccess::refreshChannelRow(form, 6, 0);
     const std::array<QString, 6> blank{"", "", "      ", "      ", "    ", "    "};
     EXPECT_EQ(form.listRow(6).cells, blank);
 }
@@ -195,9 +196,9 @@ TEST_F(FormTest, RefreshChannelRowFormatsEveryCell) {
 class ResetTest : public FormTest {
   protected:
     void SetUp() override {
-        form.mutableRecord(0).setField(Field::RxFrequency, "999.99999");
-        form.mutableRecord(4).setField(Field::Reserved, "abcd");
-        form.mutableRecord(30).setField(Field::Reserved, "wxyz");
+        form.loadChannelField(0, Field::RxFrequency, "999.99999");
+        form.loadChannelField(4, Field::Reserved, "abcd");
+        form.loadChannelField(30, Field::Reserved, "wxyz");
         scanWith({3, 12});
         form.setCheck(SettingCheck::PriorityScan, true);
         form.pickComboItem(SettingCombo::PriorityChannel, 0);  // "CH03"
@@ -210,9 +211,9 @@ class ResetTest : public FormTest {
               SettingCombo::ResumeTime, SettingCombo::RevertChannel})
             form.pickComboItem(c, 1);
         enterChannel(3, "401", "402", "100", "D023N");
-        form.guards().bandChangeSilent = true;
+        FormStateTestAccess::guards(form).bandChangeSilent = true;
         form.chooseBand(0);
-        form.guards().bandChangeSilent = false;
+        FormStateTestAccess::guards(form).bandChangeSilent = false;
         form.showTestChannels();
         enterChannel(2, "140", "141");  // record 18
         form.selectRow(2);              // panel open

@@ -2,8 +2,8 @@
 #include "editor/form_state.h"
 #include "file_fixtures.h"
 #include "files/zml_format.h"
-#include "temp_folder.h"
-#include "tests/editor/recording_prompter.h"
+#include "tests/support/recording_prompter.h"
+#include "tests/support/temp_folder.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -17,12 +17,12 @@ using zq::editor::FormState;
 using zq::editor::MessageIcon;
 using zq::editor::SettingCheck;
 using zq::editor::SettingCombo;
-using zq::editor::testing::RecordingPrompter;
 using zq::model::Field;
-using zq::testing::fileLines;
-using zq::testing::goldenPath;
-using zq::testing::readAll;
-using zq::testing::writeAll;
+using zq::test_support::fileLines;
+using zq::test_support::goldenPath;
+using zq::test_support::readAll;
+using zq::test_support::RecordingPrompter;
+using zq::test_support::writeAll;
 
 namespace {
 
@@ -33,7 +33,7 @@ const RecordingPrompter::Shown kSaveFailed{kSaveFailedText, "系统信息", fals
 
 class ConfigurationFileTest : public ::testing::Test {
   protected:
-    QString path(const QString& name) const { return folder_->filePath(name); }
+    QString path(const QString& name) const { return folder_.file(name); }
 
     // The bytes Save writes for the form.
     QByteArray saved(const FormState& state) {
@@ -57,7 +57,7 @@ class ConfigurationFileTest : public ::testing::Test {
     RecordingPrompter prompter_;
 
   private:
-    std::unique_ptr<QTemporaryDir> folder_ = zq::testing::makeTempFolder();
+    zq::test_support::TempFolder folder_;
     int saves_ = 0;
     int inputs_ = 0;
 };
@@ -125,7 +125,7 @@ TEST_F(ConfigurationFileTest, FileAfterNewIsByteExact) {
 
 TEST_F(ConfigurationFileTest, EveryKindOfChannelSavesByteExactAndRoundTrips) {
     FormState state = afterNew();
-    zq::testing::fillAllKinds(state);
+    zq::test_support::fillAllKinds(state);
     const QByteArray golden = readAll(goldenPath("all_kinds.zml"));
     ASSERT_EQ(saved(state), golden);
 
@@ -170,7 +170,7 @@ TEST_F(ConfigurationFileTest, OpenRejectsAnythingButThisModel) {
             ASSERT_TRUE(writeAll(c.file, c.bytes));
         }
         FormState state = afterNew();
-        zq::testing::fillAllKinds(state);
+        zq::test_support::fillAllKinds(state);
         const zq::model::RadioConfiguration before = state.configuration();
         const int bandIndex = state.bandIndex();
         prompter_.shown.clear();
@@ -280,7 +280,7 @@ TEST_F(ConfigurationFileTest, OpenAppliesScanListThenPriorityChannel) {
 
 TEST_F(ConfigurationFileTest, OpenTurnsScanOffWithoutAsking) {
     FormState state = afterNew();
-    zq::testing::fillAllKinds(state);
+    zq::test_support::fillAllKinds(state);
     prompter_.shown.clear();
     ASSERT_EQ(openConfiguration(state, goldenPath("new.zml")), OpenResult::Opened);
     EXPECT_TRUE(prompter_.shown.empty());
@@ -320,7 +320,7 @@ TEST_F(ConfigurationFileTest, SaveMarksReadOnlyAndNeverReplacesAReadOnlyFile) {
     EXPECT_EQ(
         QFile::permissions(file) & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther), 0);
 
-    zq::testing::fillAllKinds(state);
+    zq::test_support::fillAllKinds(state);
     prompter_.shown.clear();
     EXPECT_EQ(saveConfiguration(state, file), SaveResult::TargetReadOnly);
     EXPECT_EQ(prompter_.shown, std::vector{kSaveFailed});

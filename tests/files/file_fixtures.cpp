@@ -1,8 +1,9 @@
 #include "file_fixtures.h"
+#include "tests/support/form_state_test_access.h"
 
 #include "model/channel_record.h"
 
-namespace zq::testing {
+namespace zq::test_support {
 
 using editor::FormState;
 using editor::SettingCheck;
@@ -46,7 +47,7 @@ void fillAllKinds(FormState& state) {
     state.resetConfiguration();
     state.pickComboItem(SettingCombo::Band, 4);  // "450-470MHz", asked and answered OK
     for (const RecordTexts& t : kRecords) {
-        model::ChannelRecord& r = state.mutableRecord(t.record);
+        test_support::RecordFiller r{state, t.record};
         r.setField(Field::RxFrequency, QString::fromUtf8(t.rxFrequency));
         r.setField(Field::TxFrequency, QString::fromUtf8(t.txFrequency));
         r.setField(Field::RxTone, QString::fromUtf8(t.rxTone));
@@ -54,7 +55,8 @@ void fillAllKinds(FormState& state) {
         r.setField(Field::BusyLock, QString::fromUtf8(t.busyLock));
         r.setField(Field::TailElimination, QString::fromUtf8(t.tailElimination));
         if (t.reserved) r.setField(Field::Reserved, QString::fromUtf8(t.reserved));
-        if (t.record <= model::kRowsPerView) state.refreshChannelRow(t.record, t.record);
+        if (t.record <= model::kRowsPerView)
+            editor::FormStateTestAccess::refreshChannelRow(state, t.record, t.record);
     }
     state.pickComboItem(SettingCombo::Bandwidth, 1);
     state.pickComboItem(SettingCombo::SquelchLevel, 3);
@@ -80,4 +82,4 @@ QList<QByteArray> fileLines(const QByteArray& bytes) {
     return lines;
 }
 
-}  // namespace zq::testing
+}  // namespace zq::test_support

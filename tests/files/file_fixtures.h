@@ -6,7 +6,7 @@
 #include <QList>
 #include <QString>
 
-namespace zq::testing {
+namespace zq::test_support {
 
 // The golden files beside these tests.
 QString goldenPath(const QString& name);
@@ -19,4 +19,4 @@ void fillAllKinds(editor::FormState& state);
 // The lines of a file without their CR LF.
 QList<QByteArray> fileLines(const QByteArray& bytes);
 
-}  // namespace zq::testing
+}  // namespace zq::test_support

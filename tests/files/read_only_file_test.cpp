@@ -1,5 +1,5 @@
 #include "files/read_only_file.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 using namespace zq::files;
-using zq::testing::readAll;
-using zq::testing::writeAll;
+using zq::test_support::readAll;
+using zq::test_support::writeAll;
 
 namespace {
 
@@ -18,8 +18,8 @@ constexpr QFileDevice::Permissions kAnyWrite =
 }  // namespace
 
 TEST(ReadOnlyFile, WritesThenMarksReadOnly) {
-    const auto folder = zq::testing::makeTempFolder();
-    const QString path = folder->filePath("a.zml");
+    const zq::test_support::TempFolder folder;
+    const QString path = folder.file("a.zml");
     EXPECT_EQ(writeReadOnlyFile(path, "first"), WriteOutcome::Written);
     EXPECT_EQ(readAll(path), QByteArray("first"));
     EXPECT_EQ(QFile::permissions(path) & kAnyWrite, 0);
@@ -28,39 +28,39 @@ TEST(ReadOnlyFile, WritesThenMarksReadOnly) {
 }
 
 TEST(ReadOnlyFile, ReplacesAWritableFile) {
-    const auto folder = zq::testing::makeTempFolder();
-    const QString path = folder->filePath("a.zml");
+    const zq::test_support::TempFolder folder;
+    const QString path = folder.file("a.zml");
     ASSERT_TRUE(writeAll(path, "old content, longer than the new"));
     EXPECT_EQ(writeReadOnlyFile(path, "new"), WriteOutcome::Written);
     EXPECT_EQ(readAll(path), QByteArray("new"));
 }
 
 TEST(ReadOnlyFile, NeverReplacesAReadOnlyFile) {
-    const auto folder = zq::testing::makeTempFolder();
-    const QString path = folder->filePath("a.zml");
+    const zq::test_support::TempFolder folder;
+    const QString path = folder.file("a.zml");
     ASSERT_EQ(writeReadOnlyFile(path, "first"), WriteOutcome::Written);
     // Even a process that may write anything (root) leaves the marked file alone.
     EXPECT_EQ(writeReadOnlyFile(path, "second"), WriteOutcome::TargetReadOnly);
     EXPECT_EQ(readAll(path), QByteArray("first"));
-    EXPECT_EQ(QDir(folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.zml"});
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.zml"});
 }
 
 TEST(ReadOnlyFile, FailuresLeaveNothingBehind) {
-    const auto folder = zq::testing::makeTempFolder();
+    const zq::test_support::TempFolder folder;
     struct Case {
         QString path;
         WriteOutcome outcome;
     };
     const Case cases[] = {
-        {folder->filePath("missing/a.zml"), WriteOutcome::Failed},  // bad path
-        {folder->path(), WriteOutcome::TargetReadOnly},             // a folder
-        {"/dev/null", WriteOutcome::TargetReadOnly},                // a device: never replaced
-        {"/proc/zq-cannot-be-created.zml", WriteOutcome::Failed},   // no permission, even as root
+        {folder.file("missing/a.zml"), WriteOutcome::Failed},      // bad path
+        {folder.path(), WriteOutcome::TargetReadOnly},             // a folder
+        {"/dev/null", WriteOutcome::TargetReadOnly},               // a device: never replaced
+        {"/proc/zq-cannot-be-created.zml", WriteOutcome::Failed},  // no permission, even as root
         {"", WriteOutcome::Failed},
     };
     for (const Case& c : cases)
         EXPECT_EQ(writeReadOnlyFile(c.path, "x"), c.outcome) << c.path.toStdString();
-    EXPECT_TRUE(QDir(folder->path())
+    EXPECT_TRUE(QDir(folder.path())
                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
                     .isEmpty());
 }

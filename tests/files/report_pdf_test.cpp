@@ -1,7 +1,7 @@
 #include "files/report_layout.h"
 #include "files/report_printer.h"
 #include "model/radio_configuration.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 #include <QFile>
 #include <QPageLayout>
@@ -67,8 +67,8 @@ TEST(ReportPdf, LogicalPageFillsThePrintableArea) {
     config.channels[1].setField(zq::model::Field::TxTone, "D754I");
     config.channels[1].setField(zq::model::Field::TailElimination, "Lck");
 
-    const auto folder = zq::testing::makeTempFolder();
-    const QString pdf = folder->filePath("report.pdf");
+    const zq::test_support::TempFolder folder;
+    const QString pdf = folder.file("report.pdf");
     ASSERT_TRUE(writeReportPdf(reportLayout(config), pdf));
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -96,8 +96,8 @@ TEST(ReportPdf, OnePageWithTheLayoutsTexts) {
     config.channels[3].setField(zq::model::Field::RxFrequency, "435.125");
     config.channels[3].setField(zq::model::Field::TxTone, "D023N");
 
-    const auto folder = zq::testing::makeTempFolder();
-    const QString pdf = folder->filePath("report.pdf");
+    const zq::test_support::TempFolder folder;
+    const QString pdf = folder.file("report.pdf");
     ASSERT_TRUE(writeReportPdf(reportLayout(config), pdf));
     EXPECT_EQ(pdfPages(pdf), 1);
 

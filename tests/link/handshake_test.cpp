@@ -3,7 +3,7 @@
 #include "link/port_selection.h"
 #include "link/testing/fake_radio_link.h"
 #include "link/testing/virtual_clock.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 using namespace zq::link;
 using namespace zq::link::testing;
 using Kind = TimelineEvent::Kind;
-using zq::link::test::TempFolder;
+using zq::test_support::TempFolder;
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "link/port_map.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ TEST(PortMap, LinesMapPortsAndJunkIsIgnored) {
 }
 
 TEST(PortMap, FileBesideTheSettings) {
-    test::TempFolder folder;
+    zq::test_support::TempFolder folder;
     EXPECT_TRUE(PortMap::fromFile(folder.file("ports.conf")).entries().empty());
     folder.write("ports.conf", "COM2=/dev/pts/7\n");
     EXPECT_EQ(PortMap::fromFile(folder.file("ports.conf")).deviceFor(2), "/dev/pts/7");

@@ -1,13 +1,13 @@
 #include "link/port_selection.h"
 #include "link/qserialport_link.h"
 #include "link/testing/fake_radio_link.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 using namespace zq::link;
 using namespace zq::link::testing;
-using zq::link::test::TempFolder;
+using zq::test_support::TempFolder;
 
 TEST(PortSelection, StartsWithNoPortNumberAndComOneChecked) {
     TempFolder folder;

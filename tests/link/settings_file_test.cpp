@@ -1,12 +1,12 @@
 #include "link/settings_file.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 
 using namespace zq::link;
-using zq::link::test::TempFolder;
+using zq::test_support::TempFolder;
 
 TEST(SettingsFile, MissingFileIsCreatedEmpty) {
     TempFolder folder;

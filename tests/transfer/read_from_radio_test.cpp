@@ -1,7 +1,7 @@
 #include "transfer/read_from_radio.h"
 #include "transfer/write_to_radio.h"
 
-#include "link/memory_map.h"
+#include "codec/memory_map.h"
 #include "transfer_fixture.h"
 
 #include <set>
@@ -61,7 +61,7 @@ class ReadFromRadio : public TransferFixture {
         source.pickComboItem(SettingCombo::DwellTime, 13);
         source.setCheck(SettingCheck::Beep, false);
         RecordingObserver o;
-        ASSERT_EQ(writeToRadio(source, session, ports, o), TransferResult::Success);
+        ASSERT_EQ(writeToRadio(source.configuration(), session, ports, o), TransferResult::Success);
         clock.clearTimeline();
     }
 };
@@ -74,7 +74,7 @@ TEST_F(ReadFromRadio, ReadsBackWhatWasWritten) {
     writeVariedConfiguration(source);
     const sim::RadioImage written = radio.image();
 
-    ASSERT_EQ(readFromRadio(form, session, ports, observer), TransferResult::Success);
+    ASSERT_EQ(readInto(form, session, ports, observer), TransferResult::Success);
     EXPECT_TRUE(prompter.shown.empty());
     for (int row = 1; row <= 16; ++row)
         EXPECT_EQ(form.listRow(row).cells, source.listRow(row).cells) << row;
@@ -89,12 +89,12 @@ TEST_F(ReadFromRadio, ReadsBackWhatWasWritten) {
 
     // Written back, the radio holds the same bytes.
     RecordingObserver o;
-    ASSERT_EQ(writeToRadio(form, session, ports, o), TransferResult::Success);
+    ASSERT_EQ(writeToRadio(form.configuration(), session, ports, o), TransferResult::Success);
     EXPECT_EQ(radio.image(), written);
 }
 
 TEST_F(ReadFromRadio, FollowsThePacingOfEveryRequest) {
-    ASSERT_EQ(readFromRadio(form, session, ports, observer), TransferResult::Success);
+    ASSERT_EQ(readInto(form, session, ports, observer), TransferResult::Success);
     // 0.3 s handshake, 10 ms, 16 working slots of 280 ms, 16 test slots of 260 ms, slot 32
     // with 270 ms, and 1.13 s of settings blocks.
     EXPECT_EQ(clock.elapsed(), 300u + 10 + 16 * 280 + 16 * 260 + 270 + 1130);
@@ -154,21 +154,20 @@ TEST_F(ReadFromRadio, ChecksTheRadiosAnswerOnlyWhereItMatters) {
         // A radio that answers the acknowledgement of block `refusedAt` with 0x15.
         link::testing::FakeRadioLink l(c, [&](std::uint8_t b, std::uint32_t t) {
             const bool refuse =
-                b == link::kAck && r.inProgrammingMode() && r.blocksThisSession() == refusedAt;
+                b == codec::kAck && r.inProgrammingMode() && r.blocksThisSession() == refusedAt;
             const QByteArray answer = r.receive(b, t);
             return refuse ? QByteArray("\x15") : answer;
         });
         link::LinkSession s{l, c};
         editor::FormState target = form;
         RecordingObserver o;
-        prompter.shown.clear();
         const bool isChecked = checked.count(refusedAt) > 0;
-        EXPECT_EQ(readFromRadio(target, s, ports, o),
+        EXPECT_EQ(readInto(target, s, ports, o),
                   isChecked ? TransferResult::ConnectionError : TransferResult::Success)
             << refusedAt;
         // After the handshake's ten bytes, five per block: the request and the acknowledgement.
         EXPECT_EQ((l.sent().size() - 10) / 5, isChecked ? refusedAt : 74) << refusedAt;
-        EXPECT_EQ(prompter.shown.size(), isChecked ? 1u : 0u) << refusedAt;
+        EXPECT_EQ(o.failures.size(), isChecked ? 1u : 0u) << refusedAt;
         EXPECT_TRUE(o.windowEnabled);
         EXPECT_FALSE(o.progressVisible);
     }
@@ -182,7 +181,7 @@ TEST_F(ReadFromRadio, ScanBlockGoesThroughTheScanRules) {
     image[0x3B8] = 0x02;  // scan list CH01, CH03
     for (int i = 0x3B9; i < 0x3C0; ++i) image[static_cast<std::size_t>(i)] = 0xFF;
     radio.setImage(image);
-    ASSERT_EQ(readFromRadio(form, session, ports, observer), TransferResult::Success);
+    ASSERT_EQ(readInto(form, session, ports, observer), TransferResult::Success);
     EXPECT_TRUE(form.check(SettingCheck::ScanEnabled).checked);
     EXPECT_TRUE(form.check(SettingCheck::PriorityScan).checked);
     EXPECT_EQ(form.combo(SettingCombo::RevertChannel).text, "Priority");
@@ -200,7 +199,7 @@ TEST_F(ReadFromRadio, ScanBlockGoesThroughTheScanRules) {
     // the working view is selected, and scan is turned off without the question.
     radio.setImage(sim::defaultImage());
     form.showTestChannels();
-    ASSERT_EQ(readFromRadio(form, session, ports, observer), TransferResult::Success);
+    ASSERT_EQ(readInto(form, session, ports, observer), TransferResult::Success);
     EXPECT_FALSE(form.check(SettingCheck::ScanEnabled).checked);
     EXPECT_EQ(form.combo(SettingCombo::PriorityChannel).text, "OFF");
     EXPECT_FALSE(form.combo(SettingCombo::PriorityChannel).enabled);
@@ -226,15 +225,12 @@ TEST_F(ReadFromRadio, BrokenOffReadChangesNothing) {
 
     for (int stopAfter : {0, 11, 40, 70}) {
         radio.setFaults({.stopAfterBlock = stopAfter});
-        prompter.shown.clear();
         RecordingObserver o;
-        EXPECT_EQ(readFromRadio(form, session, ports, o), TransferResult::ConnectionError)
-            << stopAfter;
+        EXPECT_EQ(readInto(form, session, ports, o), TransferResult::ConnectionError) << stopAfter;
         EXPECT_EQ(form.configuration(), before.configuration()) << stopAfter;
         for (int row = 1; row <= 16; ++row)
             EXPECT_EQ(form.listRow(row).cells, before.listRow(row).cells);
-        ASSERT_EQ(prompter.shown.size(), 1u);
-        EXPECT_EQ(prompter.shown[0].text, QString::fromUtf8("连接错误,请重试!"));
+        EXPECT_EQ(o.failures, std::vector{QString::fromUtf8("连接错误,请重试!")});
         EXPECT_TRUE(o.windowEnabled);
         EXPECT_FALSE(o.progressVisible);
         EXPECT_TRUE(o.status.isEmpty());
@@ -244,10 +240,11 @@ TEST_F(ReadFromRadio, BrokenOffReadChangesNothing) {
 TEST_F(ReadFromRadio, NoRadioChangesNothing) {
     radio.setFaults({.silent = true});
     form.showTestChannels();
-    EXPECT_EQ(readFromRadio(form, session, ports, observer), TransferResult::NoRadio);
+    EXPECT_EQ(readInto(form, session, ports, observer), TransferResult::NoRadio);
     EXPECT_EQ(form.channelView(), editor::ChannelView::Test);
     EXPECT_FALSE(observer.everShown);
-    EXPECT_EQ(prompter.shown.at(0).text, QString::fromUtf8("未连接对讲机!"));
+    EXPECT_EQ(observer.failures, std::vector{QString::fromUtf8("未连接对讲机!")});
+    EXPECT_TRUE(prompter.shown.empty());
 }
 
 TEST_F(ReadFromRadio, TakesTheRadiosBandWithoutAskingOrBlanking) {
@@ -255,7 +252,7 @@ TEST_F(ReadFromRadio, TakesTheRadiosBandWithoutAskingOrBlanking) {
     image[0x3D2] = 0xF1;
     radio.setImage(image);
     form.showTestChannels();
-    ASSERT_EQ(readFromRadio(form, session, ports, observer), TransferResult::Success);
+    ASSERT_EQ(readInto(form, session, ports, observer), TransferResult::Success);
     EXPECT_EQ(form.combo(SettingCombo::Band).text, "136-150MHz");
     EXPECT_EQ(form.bandIndex(), 0);
     EXPECT_TRUE(prompter.shown.empty());

@@ -7,7 +7,8 @@
 #include "link/testing/fake_radio_link.h"
 #include "link/testing/virtual_clock.h"
 #include "sim/radio_emulator.h"
-#include "tests/editor/recording_prompter.h"
+#include "tests/support/recording_prompter.h"
+#include "transfer/read_from_radio.h"
 #include "transfer/transfer_observer.h"
 
 #include <QTemporaryDir>
@@ -20,7 +21,7 @@ namespace zq::transfer::testing {
 
 using link::testing::TimelineEvent;
 
-using editor::testing::RecordingPrompter;
+using test_support::RecordingPrompter;
 
 class RecordingObserver final : public TransferObserver {
   public:
@@ -47,6 +48,10 @@ class RecordingObserver final : public TransferObserver {
         progressVisible = false;
         note(QStringLiteral("hide"));
     }
+    void showFailure(const QString& message) override {
+        failures.push_back(message);
+        note(QStringLiteral("failure:") + message);
+    }
 
     bool windowEnabled = true;
     bool everDisabled = false;
@@ -55,6 +60,7 @@ class RecordingObserver final : public TransferObserver {
     bool progressVisible = false;
     bool everShown = false;
     std::vector<int> progress;
+    std::vector<QString> failures;
 
     // With a clock, every call is also noted with the number of timeline events before it, so
     // that it can be placed among the bytes and pauses.
@@ -123,6 +129,15 @@ class TransferFixture : public ::testing::Test {
     editor::FormState form;
     RecordingObserver observer;
 };
+
+// A read as the window and the command-line tool make it: the transfer, then, when the radio
+// answered to the end, its replies applied to the form.
+inline TransferResult readInto(editor::FormState& form, link::LinkSession& session,
+                               link::PortSelection& ports, TransferObserver& observer) {
+    const RadioRead read = readFromRadio(session, ports, observer);
+    if (read.result == TransferResult::Success) form.applyRadioReplies(read.replies);
+    return read.result;
+}
 
 // The handshake as the radio must see it, in tokens.
 inline QStringList handshakeTokens() {

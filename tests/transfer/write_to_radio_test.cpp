@@ -1,6 +1,6 @@
 #include "transfer/write_to_radio.h"
 
-#include "link/memory_map.h"
+#include "codec/memory_map.h"
 #include "transfer_fixture.h"
 
 #include <numeric>
@@ -59,21 +59,23 @@ class WriteToRadio : public TransferFixture {
 
 TEST_F(WriteToRadio, ScanSettingsThatCannotBeWrittenStopBeforeAnythingIsSent) {
     form.setCheck(SettingCheck::ScanEnabled, true);  // scan on, no channel in the list
-    EXPECT_EQ(writeToRadio(form, session, ports, observer), TransferResult::ScanSettingsInvalid);
+    EXPECT_EQ(writeToRadio(form.configuration(), session, ports, observer),
+              TransferResult::ScanSettingsInvalid);
 
     form.setCheck(SettingCheck::PriorityScan, true);  // priority channel still "OFF"
     form.setCheck(SettingCheck::ScanEnabled, false);  // asks; the recording prompter says OK
     ASSERT_TRUE(form.check(SettingCheck::PriorityScan).checked);
-    EXPECT_EQ(writeToRadio(form, session, ports, observer), TransferResult::ScanSettingsInvalid);
+    EXPECT_EQ(writeToRadio(form.configuration(), session, ports, observer),
+              TransferResult::ScanSettingsInvalid);
 
     EXPECT_TRUE(link.sent().isEmpty());
     EXPECT_FALSE(observer.everDisabled);
-    EXPECT_EQ(prompter.shown.back().text, QString::fromUtf8("扫描信道设置错误 !"));
-    EXPECT_EQ(prompter.shown.back().title, QString::fromUtf8("系统信息"));
+    EXPECT_EQ(observer.failures, std::vector<QString>(2, QString::fromUtf8("扫描信道设置错误 !")));
 }
 
 TEST_F(WriteToRadio, WholeWriteFollowsThePacingOfEveryBlock) {
-    ASSERT_EQ(writeToRadio(form, session, ports, observer), TransferResult::Success);
+    ASSERT_EQ(writeToRadio(form.configuration(), session, ports, observer),
+              TransferResult::Success);
 
     const QByteArray frames = link.sent().mid(10);
     ASSERT_EQ(frames.size(), 73 * 12);
@@ -125,16 +127,13 @@ TEST_F(WriteToRadio, EveryRequiredAcknowledgementIsChecked) {
             c, [&](std::uint8_t b, std::uint32_t t) { return r.receive(b, t); });
         link::LinkSession s{l, c};
         RecordingObserver o;
-        prompter.shown.clear();
-        const TransferResult result = writeToRadio(form, s, ports, o);
+        const TransferResult result = writeToRadio(form.configuration(), s, ports, o);
         const bool required = !notRequired.count(nakAt);
         EXPECT_EQ(result, required ? TransferResult::ConnectionError : TransferResult::Success)
             << nakAt;
         EXPECT_EQ((l.sent().size() - 10) / 12, required ? nakAt : 73) << nakAt;
-        if (required) {
-            ASSERT_EQ(prompter.shown.size(), 1u);
-            EXPECT_EQ(prompter.shown[0].text, QString::fromUtf8("连接错误,请重试!"));
-        }
+        const std::vector<QString> failures{QString::fromUtf8("连接错误,请重试!")};
+        EXPECT_EQ(o.failures, required ? failures : std::vector<QString>{}) << nakAt;
         EXPECT_TRUE(o.windowEnabled);
         EXPECT_FALSE(o.progressVisible);
     }
@@ -142,18 +141,19 @@ TEST_F(WriteToRadio, EveryRequiredAcknowledgementIsChecked) {
 
 TEST_F(WriteToRadio, NoRadioEndsAfterTheHandshake) {
     radio.setFaults({.silent = true});
-    EXPECT_EQ(writeToRadio(form, session, ports, observer), TransferResult::NoRadio);
+    EXPECT_EQ(writeToRadio(form.configuration(), session, ports, observer),
+              TransferResult::NoRadio);
     EXPECT_EQ(link.sent(), QByteArray("\x02PROGRAM\x02\x06"));
     EXPECT_FALSE(observer.everShown);
     EXPECT_TRUE(observer.windowEnabled);
-    ASSERT_EQ(prompter.shown.size(), 1u);
-    EXPECT_EQ(prompter.shown[0].text, QString::fromUtf8("未连接对讲机!"));
+    EXPECT_EQ(observer.failures, std::vector{QString::fromUtf8("未连接对讲机!")});
 }
 
 TEST_F(WriteToRadio, RadioThatStopsAfterRecordTwentyKeepsWhatItGot) {
     enterChannel(form, 16, "410", "410");
     radio.setFaults({.stopAfterBlock = 2 + 2 * 20});
-    EXPECT_EQ(writeToRadio(form, session, ports, observer), TransferResult::ConnectionError);
+    EXPECT_EQ(writeToRadio(form.configuration(), session, ports, observer),
+              TransferResult::ConnectionError);
     EXPECT_EQ(framesSent(), 43);  // the frequency block of record 21 finds no acknowledgement
     EXPECT_EQ(radio.image()[16 * 16 + 3], 0x41);  // record 16 arrived
 }
@@ -161,7 +161,8 @@ TEST_F(WriteToRadio, RadioThatStopsAfterRecordTwentyKeepsWhatItGot) {
 // Transfers keep no state of their own between calls: two radios written at once from two
 // threads see exactly what one radio written alone sees.
 TEST_F(WriteToRadio, TwoTransfersOnTwoThreadsDoNotDisturbEachOther) {
-    ASSERT_EQ(writeToRadio(form, session, ports, observer), TransferResult::Success);
+    ASSERT_EQ(writeToRadio(form.configuration(), session, ports, observer),
+              TransferResult::Success);
     const QByteArray alone = link.sent();
     const sim::RadioImage image = radio.image();
 
@@ -174,7 +175,7 @@ TEST_F(WriteToRadio, TwoTransfersOnTwoThreadsDoNotDisturbEachOther) {
         link::PortSelection p(link::SettingsFile(link::SettingsFolders{dir.path(), dir.path()}));
         RecordingObserver o;
         const editor::FormState copy = form;
-        if (writeToRadio(copy, s, p, o) == TransferResult::Success) {
+        if (writeToRadio(copy.configuration(), s, p, o) == TransferResult::Success) {
             sent = l.sent();
             written = r.image();
         }

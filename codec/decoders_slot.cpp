@@ -1,10 +1,10 @@
-#include "decoders_slot.h"
+#include "codec/decoders_slot.h"
 
-#include "link/decoders_fields.h"
+#include "codec/decoders_fields.h"
 
 #include <span>
 
-namespace zq::link {
+namespace zq::codec {
 
 namespace {
 
@@ -21,33 +21,33 @@ std::span<const OptionalByte, 4> frequencyBytes(const ReplyData& data, int offse
 }  // namespace
 
 SlotState decodeFrequencyBlock(const ReplyData& data, model::ChannelRecord& record) {
-    if (isAbsentFrequency(data[kRxFrequencyOffset])) {
+    if (isAbsentFrequency(data[frequency_block::kRxFrequency])) {
         record.blankValues();
         return SlotState::Empty;
     }
     setIfDecoded(record, Field::RxFrequency,
-                 decodeFrequencyBcd(frequencyBytes(data, kRxFrequencyOffset)));
-    if (isAbsentFrequency(data[kTxFrequencyOffset])) {
+                 decodeFrequencyBcd(frequencyBytes(data, frequency_block::kRxFrequency)));
+    if (isAbsentFrequency(data[frequency_block::kTxFrequency])) {
         record.setField(Field::TxFrequency, QString());
         record.setField(Field::TxTone, QString());
         return SlotState::ReceiveOnly;
     }
     setIfDecoded(record, Field::TxFrequency,
-                 decodeFrequencyBcd(frequencyBytes(data, kTxFrequencyOffset)));
+                 decodeFrequencyBcd(frequencyBytes(data, frequency_block::kTxFrequency)));
     return SlotState::Both;
 }
 
 std::optional<QString> decodeToneBlock(const ReplyData& data, SlotState state,
                                        model::ChannelRecord& record) {
     setIfDecoded(record, Field::RxTone,
-                 decodeToneCode(data[kRxToneLowOffset], data[kRxToneHighOffset]));
+                 decodeToneCode(data[tone_block::kRxToneLow], data[tone_block::kRxToneHigh]));
     setIfDecoded(record, Field::TxTone,
-                 decodeToneCode(data[kTxToneLowOffset], data[kTxToneHighOffset]));
+                 decodeToneCode(data[tone_block::kTxToneLow], data[tone_block::kTxToneHigh]));
 
     std::optional<QString> bandwidth;
-    if (const OptionalByte flags = data[kChannelFlagsOffset]) {
+    if (const OptionalByte flags = data[tone_block::kChannelFlags]) {
         const ChannelFlagTexts texts = decodeChannelFlags(*flags);
-        const OptionalByte rxToneLow = data[kRxToneLowOffset];
+        const OptionalByte rxToneLow = data[tone_block::kRxToneLow];
         if (rxToneLow && *rxToneLow != 0xFF) bandwidth = texts.bandwidth;
         record.setField(Field::BusyLock, texts.busyLock);
         record.setField(Field::TailElimination, texts.tailElimination);
@@ -67,4 +67,4 @@ std::optional<QString> decodeToneBlock(const ReplyData& data, SlotState state,
     return bandwidth;
 }
 
-}  // namespace zq::link
+}  // namespace zq::codec

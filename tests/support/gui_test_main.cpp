@@ -1,4 +1,4 @@
-// Drawing text needs a QGuiApplication; the tests run on the offscreen platform.
+// Tests that draw text need a QGuiApplication; they run on the offscreen platform.
 #include <QGuiApplication>
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-namespace zq::transfer {
+namespace zq::codec {
 
 // Field encoders: the configuration's texts to the radio's bytes. Every text has a defined
 // result, and the same text always gives the same bytes.
@@ -26,4 +26,4 @@ std::array<std::uint8_t, 2> encodeToneCode(QStringView text);
 // record and the radio-wide bandwidth.
 std::uint8_t encodeChannelFlags(const model::ChannelRecord& record, QStringView bandwidth);
 
-}  // namespace zq::transfer
+}  // namespace zq::codec

@@ -13,7 +13,10 @@ inline void PrintTo(const QString& text, std::ostream* os) {
     *os << '"' << text.toStdString() << '"';
 }
 
-namespace zq::editor::testing {
+namespace zq::test_support {
+
+using editor::MessageIcon;
+using editor::Prompter;
 
 // Answers questions from a queue (OK when it runs dry, so a forgotten answer shows up as an
 // unexpected question in the record) and records every box shown.
@@ -54,4 +57,4 @@ class RecordingPrompter : public Prompter {
     std::deque<bool> answers_;
 };
 
-}  // namespace zq::editor::testing
+}  // namespace zq::test_support

@@ -1,8 +1,8 @@
-#include "encoders_text.h"
+#include "codec/encoders_text.h"
 
 #include <cmath>
 
-namespace zq::transfer {
+namespace zq::codec {
 
 int digitAt(QStringView text, qsizetype position) {
     if (position < 1 || position > text.size()) return 0;
@@ -22,4 +22,4 @@ std::uint8_t roundToByte(double value) {
     return static_cast<std::uint8_t>(roundClamped(value, 0, 0xFF));
 }
 
-}  // namespace zq::transfer
+}  // namespace zq::codec

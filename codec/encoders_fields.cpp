@@ -1,13 +1,13 @@
-#include "encoders_fields.h"
+#include "codec/encoders_fields.h"
 
-#include "link/memory_map.h"
+#include "codec/encoders_text.h"
+#include "codec/memory_map.h"
 #include "model/number_text.h"
 #include "model/value_lists.h"
-#include "transfer/encoders_text.h"
 
 #include <algorithm>
 
-namespace zq::transfer {
+namespace zq::codec {
 
 namespace {
 
@@ -38,7 +38,7 @@ std::uint8_t encodeStepFlag(QStringView text) {
     // A nine-character field reads as at most 999999999 MHz, well inside the clamp.
     const std::int64_t tenHertz =
         roundClamped(model::numericValue(t) * 100000.0, 0, 1'000'000'000'000'000);
-    return tenHertz % link::kRasterTenHertz == 0 ? link::kStepOnRaster : link::kStepOffRaster;
+    return tenHertz % kRasterTenHertz == 0 ? kStepOnRaster : kStepOffRaster;
 }
 
 std::array<std::uint8_t, 2> encodeToneCode(QStringView text) {
@@ -50,8 +50,7 @@ std::array<std::uint8_t, 2> encodeToneCode(QStringView text) {
     if (model::trimPads(t) == model::kOff || model::numericValue(t) == 0.0) matched = true;
     const QChar suffix = t.size() >= 5 ? t[4] : QChar();
     if (suffix == u'I' || suffix == u'N') {
-        const std::uint8_t highBase =
-            suffix == u'I' ? link::kDcsInvertedHigh : link::kDcsNormalHigh;
+        const std::uint8_t highBase = suffix == u'I' ? kDcsInvertedHigh : kDcsNormalHigh;
         code = {packDigits(digitAt(t, 3), digitAt(t, 4)),
                 static_cast<std::uint8_t>(highBase + digitAt(t, 2))};
         matched = true;
@@ -69,12 +68,12 @@ std::array<std::uint8_t, 2> encodeToneCode(QStringView text) {
 
 std::uint8_t encodeChannelFlags(const model::ChannelRecord& record, QStringView bandwidth) {
     if (model::isBlankText(record.field(model::Field::RxFrequency))) return 0xFF;
-    std::uint8_t flags = link::kFlagsBase;
-    if (record.field(model::Field::BusyLock) == model::kOptionOff) flags |= link::kBusyLockOffBit;
+    std::uint8_t flags = kFlagsBase;
+    if (record.field(model::Field::BusyLock) == model::kOptionOff) flags |= kBusyLockOffBit;
     if (record.field(model::Field::TailElimination) == model::kOptionOff)
-        flags |= link::kTailEliminationOffBit;
-    if (bandwidth == model::kBandwidths[1]) flags |= link::kNarrowBit;
+        flags |= kTailEliminationOffBit;
+    if (bandwidth == model::kBandwidths[1]) flags |= kNarrowBit;
     return flags;
 }
 
-}  // namespace zq::transfer
+}  // namespace zq::codec

@@ -1,23 +1,23 @@
 #pragma once
 
-#include "link/memory_map.h"
+#include "codec/memory_map.h"
 #include "model/radio_configuration.h"
 
-namespace zq::transfer {
+namespace zq::codec {
 
 // The settings blocks. Texts outside the value lists still give in-range bytes (see each
 // encoder); Model and FixOption are never sent.
 
 // 0x03B0. Bytes 1..7 are computed whether scan is on or not; only byte 0 says it is off.
-link::Block encodeScanBlock(const model::Settings& settings);
+Block encodeScanBlock(const model::Settings& settings);
 
 // 0x03B8. The checked channels' numbers as nibbles, ascending, then 0xF; all 0xFF with scan off.
-link::Block encodeScanListBlock(const model::Settings& settings);
+Block encodeScanListBlock(const model::Settings& settings);
 
 // 0x03C0: switches, squelch level, monitor key, time-out.
-link::Block encodeFunctionBlock(const model::Settings& settings);
+Block encodeFunctionBlock(const model::Settings& settings);
 
 // 0x03D0: the band code between constant bytes.
-link::Block encodeBandBlock(const model::Settings& settings);
+Block encodeBandBlock(const model::Settings& settings);
 
-}  // namespace zq::transfer
+}  // namespace zq::codec

@@ -1,9 +1,9 @@
-#include "decoders_fields.h"
+#include "codec/decoders_fields.h"
 
 #include "model/number_text.h"
 #include "model/value_lists.h"
 
-namespace zq::link {
+namespace zq::codec {
 
 namespace {
 
@@ -63,4 +63,4 @@ ChannelFlagTexts decodeChannelFlags(std::uint8_t flags) {
             model::kBandwidths[flags >= kNarrowFlagsFrom ? 1 : 0].toString()};
 }
 
-}  // namespace zq::link
+}  // namespace zq::codec

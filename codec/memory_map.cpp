@@ -1,6 +1,6 @@
-#include "memory_map.h"
+#include "codec/memory_map.h"
 
-namespace zq::link {
+namespace zq::codec {
 
 namespace {
 
@@ -43,4 +43,4 @@ ReplyData replyData(const QByteArray& reply) {
     return data;
 }
 
-}  // namespace zq::link
+}  // namespace zq::codec

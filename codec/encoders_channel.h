@@ -1,20 +1,20 @@
 #pragma once
 
-#include "link/memory_map.h"
+#include "codec/memory_map.h"
 #include "model/channel_record.h"
 
 #include <QStringView>
 
-namespace zq::transfer {
+namespace zq::codec {
 
 // The two blocks of a channel slot. A record with every field blank (or never assigned, hence
 // NUL-filled) gives sixteen 0xFF bytes.
 
 // Receive frequency, then transmit frequency.
-link::Block encodeFrequencyBlock(const model::ChannelRecord& record);
+Block encodeFrequencyBlock(const model::ChannelRecord& record);
 
 // Receive tone, transmit tone, the channel flags with the radio-wide bandwidth (the settings'
 // Bandwidth text), the two step flags and a filler byte.
-link::Block encodeToneBlock(const model::ChannelRecord& record, QStringView bandwidth);
+Block encodeToneBlock(const model::ChannelRecord& record, QStringView bandwidth);
 
-}  // namespace zq::transfer
+}  // namespace zq::codec

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/memory_map.h"
+#include "codec/memory_map.h"
 #include "model/value_lists.h"
 
 #include <QString>
@@ -8,7 +8,7 @@
 #include <array>
 #include <optional>
 
-namespace zq::link {
+namespace zq::codec {
 
 // Settings-block decoders. They return values; putting them into the form (with the guard
 // flags and the controls' own rules) is the read command's job. A field left empty changes
@@ -47,4 +47,4 @@ FunctionBlockValues decodeFunctionBlock(const ReplyData& data);
 // The band's position in model::kBands; nothing for an unknown code. Only byte 2 is read.
 std::optional<int> decodeBandBlock(const ReplyData& data);
 
-}  // namespace zq::link
+}  // namespace zq::codec

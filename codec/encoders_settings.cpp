@@ -1,16 +1,14 @@
-#include "encoders_settings.h"
+#include "codec/encoders_settings.h"
 
+#include "codec/encoders_text.h"
 #include "model/number_text.h"
 #include "model/value_lists.h"
-#include "transfer/encoders_text.h"
 
 #include <algorithm>
 
-namespace zq::transfer {
+namespace zq::codec {
 
 namespace {
-
-using namespace zq::link;
 
 int revertNumber(QStringView text) {
     return model::positionOf(model::kRevertChannels, model::trimPads(text)).value_or(0);
@@ -27,10 +25,11 @@ int checkedBoxes(const model::Settings& settings) {
 }
 
 std::uint8_t scanControl(const model::Settings& settings) {
-    if (!settings.scanEnabled) return kScanOff;
-    int control = kScanOnBase + revertNumber(settings.revertChannel);
-    if (!settings.priorityScan) control += kPriorityScanOffBit;
-    if (model::trimPads(settings.scanMode) == model::kScanModes[1]) control += kTimeOperatedBit;
+    if (!settings.scanEnabled) return scan_block::kScanOff;
+    int control = scan_block::kScanOnBase + revertNumber(settings.revertChannel);
+    if (!settings.priorityScan) control += scan_block::kPriorityScanOffBit;
+    if (model::trimPads(settings.scanMode) == model::kScanModes[1])
+        control += scan_block::kTimeOperatedBit;
     return static_cast<std::uint8_t>(control);
 }
 
@@ -38,10 +37,11 @@ std::uint8_t scanControl(const model::Settings& settings) {
 // up ("CH00", "CHxx") has no position in the radio and is sent as no priority channel.
 std::uint8_t priorityChannelByte(const model::Settings& settings) {
     const QStringView t = model::trimPads(settings.priorityChannel);
-    if (!settings.priorityScan || t.isEmpty() || t == model::kOff) return kNoPriorityChannel;
+    if (!settings.priorityScan || t.isEmpty() || t == model::kOff)
+        return scan_block::kNoPriorityChannel;
     const QStringView lastTwo = t.last(std::min<qsizetype>(t.size(), 2));
     const std::int64_t channel = roundClamped(model::numericValue(lastTwo), 0, 99);
-    return channel >= 1 ? static_cast<std::uint8_t>(channel - 1) : kNoPriorityChannel;
+    return channel >= 1 ? static_cast<std::uint8_t>(channel - 1) : scan_block::kNoPriorityChannel;
 }
 
 std::uint8_t monitorKeyCode(QStringView text) {
@@ -60,8 +60,9 @@ std::uint8_t monitorKeyCode(QStringView text) {
 std::uint8_t timeOutCode(QStringView text) {
     const qsizetype digits = text.size() == 3 ? 2 : text.size() > 3 ? 3 : text.size();
     const double seconds = model::numericValue(text.first(digits));
-    return static_cast<std::uint8_t>(roundClamped(
-        seconds / kTimeOutUnitSeconds, 1, static_cast<std::int64_t>(model::kTimeOutTimers.size())));
+    return static_cast<std::uint8_t>(
+        roundClamped(seconds / function_block::kTimeOutUnitSeconds, 1,
+                     static_cast<std::int64_t>(model::kTimeOutTimers.size())));
 }
 
 // A band text from outside the list is sent as the start-up band.
@@ -74,19 +75,20 @@ std::uint8_t bandCode(QStringView text) {
 
 Block encodeScanBlock(const model::Settings& settings) {
     Block block = kFillData;
-    block[0] = scanControl(settings);
-    block[1] = kScanByte1;
-    block[2] = roundToByte(secondsOf(settings.dwellTime) * kDwellUnitsPerSecond);
-    block[3] = roundToByte(secondsOf(settings.resumeTime) * kResumeUnitsPerSecond);
-    block[5] = static_cast<std::uint8_t>(checkedBoxes(settings));
-    block[6] = priorityChannelByte(settings);
+    using namespace scan_block;
+    block[kControl] = scanControl(settings);
+    block[kConstant] = kConstantValue;
+    block[kDwellTime] = roundToByte(secondsOf(settings.dwellTime) * kDwellUnitsPerSecond);
+    block[kResumeTime] = roundToByte(secondsOf(settings.resumeTime) * kResumeUnitsPerSecond);
+    block[kListCount] = static_cast<std::uint8_t>(checkedBoxes(settings));
+    block[kPriorityChannel] = priorityChannelByte(settings);
     return block;
 }
 
 Block encodeScanListBlock(const model::Settings& settings) {
     if (!settings.scanEnabled) return kFillData;
     std::array<int, 16> entries;
-    entries.fill(kNoScanEntry);
+    entries.fill(scan_list_block::kNoEntry);
     std::size_t next = 0;
     for (std::size_t box = 0; box < settings.scanList.size(); ++box)
         if (settings.scanList[box]) entries[next++] = static_cast<int>(box);
@@ -98,20 +100,21 @@ Block encodeScanListBlock(const model::Settings& settings) {
 
 Block encodeFunctionBlock(const model::Settings& settings) {
     Block block = kFillData;
-    int switches = kFunctionBase;
-    if (settings.batterySave) switches += kBatterySaveBit;
-    if (settings.beep) switches += kBeepBit;
-    block[0] = static_cast<std::uint8_t>(switches);
-    block[1] = static_cast<std::uint8_t>(digitAt(settings.squelchLevel, 1));
-    block[2] = monitorKeyCode(settings.monitorKey);
-    block[3] = timeOutCode(settings.timeOutTimer);
+    int switches = function_block::kSwitchesBase;
+    if (settings.batterySave) switches += function_block::kBatterySaveBit;
+    if (settings.beep) switches += function_block::kBeepBit;
+    block[function_block::kSwitches] = static_cast<std::uint8_t>(switches);
+    block[function_block::kSquelchLevel] =
+        static_cast<std::uint8_t>(digitAt(settings.squelchLevel, 1));
+    block[function_block::kMonitorKey] = monitorKeyCode(settings.monitorKey);
+    block[function_block::kTimeOut] = timeOutCode(settings.timeOutTimer);
     return block;
 }
 
 Block encodeBandBlock(const model::Settings& settings) {
-    Block block = kBandBlockTemplate;
-    block[kBandCodeOffset] = bandCode(settings.band);
+    Block block = band_block::kTemplate;
+    block[band_block::kCode] = bandCode(settings.band);
     return block;
 }
 
-}  // namespace zq::transfer
+}  // namespace zq::codec

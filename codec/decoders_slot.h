@@ -1,13 +1,13 @@
 #pragma once
 
-#include "link/memory_map.h"
+#include "codec/memory_map.h"
 #include "model/channel_record.h"
 
 #include <QString>
 
 #include <optional>
 
-namespace zq::link {
+namespace zq::codec {
 
 // What the frequency block of a slot said, kept for its tone block.
 enum class SlotState {
@@ -28,4 +28,4 @@ SlotState decodeFrequencyBlock(const ReplyData& data, model::ChannelRecord& reco
 std::optional<QString> decodeToneBlock(const ReplyData& data, SlotState state,
                                        model::ChannelRecord& record);
 
-}  // namespace zq::link
+}  // namespace zq::codec

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace zq::transfer {
+namespace zq::codec {
 
 // How the encoders read the configuration's texts. A text may hold anything a file can put
 // there (letters, Chinese, NUL characters, half a surrogate pair), so every reader here has a
@@ -21,4 +21,4 @@ std::int64_t roundClamped(double value, std::int64_t low, std::int64_t high);
 // The same into a byte.
 std::uint8_t roundToByte(double value);
 
-}  // namespace zq::transfer
+}  // namespace zq::codec

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "link/memory_map.h"
+#include "codec/memory_map.h"
 
 #include <QString>
 
 #include <optional>
 #include <span>
 
-namespace zq::link {
+namespace zq::codec {
 
 // Field decoders: radio bytes to the configuration's texts. A result of nothing means the
 // bytes could not be read (a nibble above 9, a byte that never arrived) and the field keeps the
@@ -37,4 +37,4 @@ struct ChannelFlagTexts {
 };
 ChannelFlagTexts decodeChannelFlags(std::uint8_t flags);
 
-}  // namespace zq::link
+}  // namespace zq::codec

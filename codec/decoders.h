@@ -1,0 +1,6 @@
+#pragma once
+
+// Every decoder of the radio's blocks, for callers that use several of them.
+#include "codec/decoders_fields.h"
+#include "codec/decoders_settings.h"
+#include "codec/decoders_slot.h"
