@@ -4,15 +4,12 @@
 #include "e2e_support.h"
 #include "editor/form_state.h"
 #include "files/configuration_file.h"
-#include "sim/pty_radio.h"
-#include "sim/radio_emulator.h"
+#include "tests/support/radio_on_pty.h"
 #include "tests/support/recording_prompter.h"
 
 #include <QFile>
 
 #include <gtest/gtest.h>
-
-#include <thread>
 
 using namespace zq;
 using namespace zq::e2e;
@@ -27,19 +24,11 @@ struct CommandRun {
 
 class CliTransfer : public ::testing::Test {
   protected:
-    void SetUp() override { application(); }
-    void TearDown() override { stopRadio(); }
-
     void startRadio(sim::RadioFaults faults = {}) {
-        radio.setFaults(std::move(faults));
-        ASSERT_EQ(pty.open(folder.file("radio")), "");
-        server = std::thread([this] { pty.run(); });
+        radio.emulator().setFaults(std::move(faults));
+        ASSERT_EQ(radio.start(folder.file("radio")), "");
     }
-    void stopRadio() {
-        pty.requestStop();
-        if (server.joinable()) server.join();
-        pty.close();
-    }
+    void stopRadio() { radio.stop(); }
 
     CommandRun run(QStringList arguments) {
         QString out;
@@ -52,10 +41,7 @@ class CliTransfer : public ::testing::Test {
     }
 
     TempFolder folder;
-    link::RealClock clock;
-    sim::RadioEmulator radio;
-    sim::PtyRadio pty{radio, clock};
-    std::thread server;
+    test_support::RadioOnPty radio;
 };
 
 // A file whose scan is on but whose scan list is empty: the radio must not get it.
@@ -77,7 +63,10 @@ TEST_F(CliTransfer, WriteThenReadBackGivesTheSameRadio) {
         run({"write", "--port", port, QStringLiteral(ZQ_GOLDEN_DIR "/all_kinds.zml"), "--trace",
              folder.file("write.trace")});
     ASSERT_EQ(written.code, cli::ExitCode::Success) << written.err.toStdString();
-    const sim::RadioImage image = radio.image();
+    // The emulator is looked at only while its thread is stopped.
+    stopRadio();
+    const sim::RadioImage image = radio.emulator().image();
+    startRadio();
 
     const CommandRun read = run({"read", "--port", port, "--out", folder.file("back.zml")});
     ASSERT_EQ(read.code, cli::ExitCode::Success) << read.err.toStdString();
@@ -87,7 +76,7 @@ TEST_F(CliTransfer, WriteThenReadBackGivesTheSameRadio) {
     const CommandRun again = run({"write", "--port", port, folder.file("back.zml")});
     ASSERT_EQ(again.code, cli::ExitCode::Success) << again.err.toStdString();
     stopRadio();
-    EXPECT_EQ(radio.image(), image);
+    EXPECT_EQ(radio.emulator().image(), image);
 
     QFile trace(folder.file("write.trace"));
     ASSERT_TRUE(trace.open(QIODevice::ReadOnly));
@@ -113,7 +102,7 @@ TEST_F(CliTransfer, FailuresEndWithTheirMessagesAndExitStatus) {
     const CommandRun rejected = run({"write", "--port", port, folder.file("missing.zml")});
     EXPECT_EQ(rejected.code, cli::ExitCode::FileRejected);
     stopRadio();
-    EXPECT_EQ(radio.handshakes(), 1);  // only the first write reached the radio
+    EXPECT_EQ(radio.emulator().handshakes(), 1);  // only the first write reached the radio
 
     const CommandRun noRadio = run({"read", "--port", port, "--out", folder.file("none.zml")});
     EXPECT_EQ(noRadio.code, cli::ExitCode::NoRadio);

@@ -6,23 +6,12 @@
 #include "tests/support/temp_folder.h"
 
 #include <QByteArray>
-#include <QCoreApplication>
 
 #include <cstdint>
 
 namespace zq::e2e {
 
 using test_support::TempFolder;
-
-// The serial port delivers its notifications through an event loop: the tests need an
-// application object, made once for the whole program.
-inline QCoreApplication& application() {
-    static int argc = 1;
-    static char name[] = "e2e_link_tests";
-    static char* argv[] = {name, nullptr};
-    static auto* app = new QCoreApplication(argc, argv);
-    return *app;
-}
 
 // Sends bytes as the utility does, each followed by a pause, then takes what came back.
 inline QByteArray exchange(link::SerialLink& port, link::Clock& clock, const QByteArray& bytes,

@@ -1,8 +1,7 @@
 // The real serial port against the emulator on a pseudo-terminal, served from a thread.
 
 #include "e2e_support.h"
-#include "sim/pty_radio.h"
-#include "sim/radio_emulator.h"
+#include "tests/support/radio_on_pty.h"
 
 #include <gtest/gtest.h>
 
@@ -16,24 +15,14 @@ namespace {
 class PtyLink : public ::testing::Test {
   protected:
     void SetUp() override {
-        application();
-        ASSERT_EQ(pty.open(folder.file("radio")), "");
-        server = std::thread([this] { pty.run(); });
+        ASSERT_EQ(radio.start(folder.file("radio")), "");
         port.setDevice(folder.file("radio"));
     }
-    void TearDown() override { stopRadio(); }
-
-    void stopRadio() {
-        pty.requestStop();
-        if (server.joinable()) server.join();
-        pty.close();
-    }
+    void stopRadio() { radio.stop(); }
 
     TempFolder folder;
     link::RealClock clock;
-    sim::RadioEmulator radio;
-    sim::PtyRadio pty{radio, clock};
-    std::thread server;
+    test_support::RadioOnPty radio;
     link::QSerialPortLink port;
 };
 
@@ -56,7 +45,8 @@ TEST_F(PtyLink, WrittenBlockReadsBack) {
     EXPECT_EQ(reply, QByteArray::fromHex("57 01 00 08") + data);
 
     stopRadio();
-    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(radio.image().data()) + 0x100, 8), data);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(radio.emulator().image().data()) + 0x100, 8),
+              data);
 }
 
 TEST_F(PtyLink, PortClosesWhenTheRadioGoesAway) {

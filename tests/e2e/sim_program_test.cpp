@@ -26,7 +26,6 @@ bool startSimulator(QProcess& process, const QStringList& arguments) {
 }  // namespace
 
 TEST(SimProgram, ServesAnImageAndSavesItOnTermination) {
-    application();
     TempFolder folder;
     sim::RadioImage image{};
     for (int i = 0; i < sim::kImageSize; ++i)
@@ -70,7 +69,6 @@ TEST(SimProgram, ServesAnImageAndSavesItOnTermination) {
 }
 
 TEST(SimProgram, CommandLineMistakes) {
-    application();
     TempFolder folder;
     folder.write("occupied", "a file, not a link");
     folder.write("short.bin", "too short");

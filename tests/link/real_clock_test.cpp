@@ -11,14 +11,6 @@ using namespace zq::link;
 
 namespace {
 
-QCoreApplication& application() {
-    static int argc = 1;
-    static char name[] = "link_tests";
-    static char* argv[] = {name, nullptr};
-    static auto* app = new QCoreApplication(argc, argv);
-    return *app;
-}
-
 std::chrono::steady_clock::duration timed(RealClock& clock, int ms) {
     const auto start = std::chrono::steady_clock::now();
     clock.waitMs(ms);
@@ -29,7 +21,6 @@ std::chrono::steady_clock::duration timed(RealClock& clock, int ms) {
 
 // Only lower bounds here: how close a wait comes to its length is measured in bench/.
 TEST(RealClock, WaitsLastMoreThanAsked) {
-    application();
     RealClock clock;
     EXPECT_GT(timed(clock, 0), std::chrono::milliseconds(0));
     EXPECT_GT(timed(clock, 5), std::chrono::milliseconds(5));
@@ -38,7 +29,6 @@ TEST(RealClock, WaitsLastMoreThanAsked) {
 }
 
 TEST(RealClock, EventsAreDeliveredWhileWaiting) {
-    application();
     RealClock clock;
     bool fired = false;
     QTimer::singleShot(0, [&] { fired = true; });
@@ -47,7 +37,6 @@ TEST(RealClock, EventsAreDeliveredWhileWaiting) {
 }
 
 TEST(RealClock, TickCountAdvancesWithWaits) {
-    application();
     RealClock clock;
     const auto before = clock.tickCount();
     clock.waitMs(3);
