@@ -25,7 +25,7 @@ bool isAbsentFrequency(OptionalByte firstByte);
 std::optional<QString> decodeFrequencyBcd(std::span<const OptionalByte, 4> bytes);
 
 // A tone's low and high byte as "OFF", a DCS code ("D023N", "D754I") or a CTCSS frequency in
-// its shortest form ("67", "69.3"); completing "67" to "67.0" is the reader's business.
+// its shortest form ("67", "69.3"); completing "67" to "67.0" is the form state's business.
 std::optional<QString> decodeToneCode(OptionalByte low, OptionalByte high);
 
 struct ChannelFlagTexts {

@@ -11,7 +11,7 @@
 namespace zq::codec {
 
 // Settings-block decoders. They return values; putting them into the form (with the guard
-// flags and the controls' own rules) is the read command's job. A field left empty changes
+// flags and the controls' own rules) is the form state's job. A field left empty changes
 // nothing.
 
 struct ScanBlockValues {
