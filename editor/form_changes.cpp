@@ -65,40 +65,29 @@ class ChangeList {
     std::vector<ControlChange> changes_;
 };
 
+// Every control of one kind, by its enum.
+template <typename Id, typename Value>
+void addEach(ChangeList& list, int count, const FormState& before, const FormState& after,
+             const Value& (FormState::*get)(Id) const) {
+    for (int i = 0; i < count; ++i) {
+        const auto id = static_cast<Id>(i);
+        list.add(id, (before.*get)(id), (after.*get)(id));
+    }
+}
+
 }  // namespace
 
 std::vector<ControlChange> changesBetween(const FormState& before, const FormState& after) {
     ChangeList list;
-    for (int i = 0; i < kSettingComboCount; ++i) {
-        const auto id = static_cast<SettingCombo>(i);
-        list.add(id, before.combo(id), after.combo(id));
-    }
-    for (int i = 0; i < kSettingCheckCount; ++i) {
-        const auto id = static_cast<SettingCheck>(i);
-        list.add(id, before.check(id), after.check(id));
-    }
+    addEach(list, kSettingComboCount, before, after, &FormState::combo);
+    addEach(list, kSettingCheckCount, before, after, &FormState::check);
     for (int box = 0; box < model::kScanListSize; ++box)
         list.add(ScanListBoxId{box}, before.scanListBox(box), after.scanListBox(box));
-    for (int i = 0; i < kEntryCount; ++i) {
-        const auto id = static_cast<Entry>(i);
-        list.add(id, before.entry(id), after.entry(id));
-    }
-    for (int i = 0; i < kPanelCheckCount; ++i) {
-        const auto id = static_cast<PanelCheck>(i);
-        list.add(id, before.panelCheck(id), after.panelCheck(id));
-    }
-    for (int i = 0; i < kLabelCount; ++i) {
-        const auto id = static_cast<LabelId>(i);
-        list.add(id, before.label(id), after.label(id));
-    }
-    for (int i = 0; i < kFrameCount; ++i) {
-        const auto id = static_cast<FrameId>(i);
-        list.add(id, before.frame(id), after.frame(id));
-    }
-    for (int i = 0; i < kButtonCount; ++i) {
-        const auto id = static_cast<ButtonId>(i);
-        list.add(id, before.button(id), after.button(id));
-    }
+    addEach(list, kEntryCount, before, after, &FormState::entry);
+    addEach(list, kPanelCheckCount, before, after, &FormState::panelCheck);
+    addEach(list, kLabelCount, before, after, &FormState::label);
+    addEach(list, kFrameCount, before, after, &FormState::frame);
+    addEach(list, kButtonCount, before, after, &FormState::button);
     for (int row = 1; row <= model::kRowsPerView; ++row)
         list.add(ListRowId{row}, before.listRow(row), after.listRow(row));
     Aspects selection;

@@ -252,6 +252,31 @@ TEST_F(FormTest, LoadingScanListTicksBoxesOfChannelsNotYetLoaded) {
     EXPECT_EQ(priorityList().items, (QStringList{"CH02", "CH07", "OFF"}));
 }
 
+// A loader that raises a flag an outer operation already raised must leave it raised, and one
+// that finds it lowered must lower it again: every flag ends as each loader found it.
+TEST_F(FormTest, LoadersPutEveryGuardFlagBackAsTheyFoundIt) {
+    for (const bool raised : {true, false}) {
+        RecordingPrompter p;
+        FormState f(p);
+        GuardFlags& flags = FormStateTestAccess::guards(f);
+        flags.scanConfirmSuppressed = raised;
+        flags.bandChangeSilent = raised;
+        flags.ignoreBandClick = raised;
+        flags.loadingScanList = raised;
+        const GuardFlags before = flags;
+
+        f.loadScanEnabled(true);
+        f.loadScanListBox(4, true);
+        f.loadScanEnabled(false);
+        f.loadBand(5);
+        f.resetConfiguration();
+        EXPECT_EQ(flags, before) << raised;
+        EXPECT_TRUE(p.shown.empty()) << raised;
+        EXPECT_EQ(f.combo(SettingCombo::Band).text, "470-490MHz");
+        EXPECT_EQ(f.bandIndex(), 5);
+    }
+}
+
 TEST_F(FormTest, PriorityScanActsOnlyWhileEnabled) {
     form.setCheck(SettingCheck::PriorityScan, true);  // scan off: box disabled
     EXPECT_TRUE(form.check(SettingCheck::PriorityScan).checked);
