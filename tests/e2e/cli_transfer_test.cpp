@@ -77,7 +77,11 @@ TEST_F(CliTransfer, WriteThenReadBackGivesTheSameRadio) {
         run({"write", "--port", port, QStringLiteral(ZQ_GOLDEN_DIR "/all_kinds.zml"), "--trace",
              folder.file("write.trace")});
     ASSERT_EQ(written.code, cli::ExitCode::Success) << written.err.toStdString();
+    // The emulator's thread owns the radio while it serves, even when no byte is on the way:
+    // look at the image only with the thread stopped.
+    stopRadio();
     const sim::RadioImage image = radio.image();
+    startRadio();
 
     const CommandRun read = run({"read", "--port", port, "--out", folder.file("back.zml")});
     ASSERT_EQ(read.code, cli::ExitCode::Success) << read.err.toStdString();
