@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# fuzz.sh [SECONDS]: builds the configuration-file fuzz target with clang (libFuzzer, ASan,
-# UBSan) into build-fuzz and runs it for a bounded time (default 60 s, or ZQ_FUZZ_SECONDS),
-# starting from the golden files. Fails when the fuzzer finds a crash, a leak or undefined
-# behaviour; the input that found it is left in build-fuzz/artifacts/.
+# fuzz.sh [SECONDS [libFuzzer options...]]: builds the configuration-file fuzz target with clang
+# (libFuzzer, ASan, UBSan) into build-fuzz and runs it for a bounded time (default 60 s, or
+# ZQ_FUZZ_SECONDS; 0 for no time limit), starting from the golden files and what earlier runs
+# found. Fails when the fuzzer finds a crash, a leak or undefined behaviour; the input that found
+# it is left in build-fuzz/artifacts/ and shown once more with full stacks.
+#     scripts/fuzz.sh 0 -runs=10000000     # a long search, on one core
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 dir=${ZQ_FUZZ_BUILD:-$top/build-fuzz}
 seconds=${1:-${ZQ_FUZZ_SECONDS:-60}}
+if (($#)); then shift; fi
 
 sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 CC=clang CXX=clang++ cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -18,7 +21,21 @@ cmake --build "$dir" --target zml_open_fuzz --parallel "$(nproc)"
 corpus="$dir/corpus"
 mkdir -p "$corpus" "$dir/artifacts"
 cp "$top"/tests/files/golden/*.zml "$corpus"/
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
+started="$dir/fuzz-started"
+touch "$started"
+
+# Recording where every block was allocated took a sixth of each run's time; the search runs
+# without those stacks, and a finding is replayed with them below.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:malloc_context_size=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
+status=0
 "$dir/files/zml_open_fuzz" "$corpus" -max_total_time="$seconds" -max_len=65536 -timeout=10 \
-    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$dir/artifacts/"
+    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$dir/artifacts/" "$@" || status=$?
+if ((status)); then
+    find "$dir/artifacts" -type f -newer "$started" -print0 |
+        while IFS= read -r -d '' found; do
+            echo "=== $found, replayed with allocation stacks" >&2
+            ASAN_OPTIONS=detect_leaks=1 "$dir/files/zml_open_fuzz" "$found" || true
+        done
+fi
+exit "$status"

@@ -12,7 +12,22 @@ work=$(mktemp -d)
 build/sim/zq572-sim --link "$work/radio" --save "$work/radio.bin" &
 sim=$!
 trap 'kill $sim 2>/dev/null; wait $sim 2>/dev/null || true' EXIT
-for _ in $(seq 50); do [ -e "$work/radio" ] && break; sleep 0.1; done
+# The emulator makes its link once the terminal is ready; give it five seconds, and stop here
+# rather than let zq572ctl report a missing radio that was never there.
+for _ in $(seq 50); do
+    [ -e "$work/radio" ] && break
+    if ! kill -0 "$sim" 2>/dev/null; then
+        status=0
+        wait "$sim" || status=$?
+        echo "run.sh: the radio emulator stopped (exit status $status) before its port appeared" >&2
+        exit 1
+    fi
+    sleep 0.1
+done
+if [ ! -e "$work/radio" ]; then
+    echo "run.sh: the radio emulator did not come up within 5 s (no $work/radio)" >&2
+    exit 1
+fi
 export RADIO="$work/radio"
 
 if (($#)); then

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: once normally, once under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and the file reader's fuzzer for a while.
+# AddressSanitizer and UndefinedBehaviorSanitizer, the tests that run threads once more under
+# ThreadSanitizer, and the file reader's fuzzer for a while.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
@@ -14,6 +15,11 @@ ctest --test-dir build --output-on-failure --parallel "$(nproc)"
 scripts/build.sh build-asan -DZQ_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)"
+
+# ThreadSanitizer cannot share a build with AddressSanitizer; only the programs labelled threads
+# need it, so only they are built. A label lost on the way must not pass as "no tests, no races".
+scripts/build.sh build-tsan -DZQ_TSAN=ON --target zq_thread_tests
+ctest --test-dir build-tsan -L threads --no-tests=error --output-on-failure --parallel "$(nproc)"
 
 if [ -x scripts/fuzz.sh ]; then scripts/fuzz.sh; fi
 echo "All tests passed."

@@ -24,6 +24,14 @@ class NoQuestionsPrompter : public zq::editor::Prompter {
     void tell(const QString&, const QString&, zq::editor::MessageIcon) override {}
 };
 
+// Building a form runs the whole start-up initialisation, two forms took a quarter of each run;
+// a copy of one built once is the same state (the form is a value type) for far less.
+const zq::editor::FormState& freshForm() {
+    static NoQuestionsPrompter prompter;
+    static const zq::editor::FormState form(prompter);
+    return form;
+}
+
 zq::files::OpenResult openBytes(zq::editor::FormState& state, QByteArray bytes) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -33,13 +41,12 @@ zq::files::OpenResult openBytes(zq::editor::FormState& state, QByteArray bytes) 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    NoQuestionsPrompter prompter;
-    zq::editor::FormState state(prompter);
+    zq::editor::FormState state = freshForm();
     const QByteArray input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     if (openBytes(state, input) == zq::files::OpenResult::Rejected) return 0;
 
     const zq::model::RadioConfiguration opened = state.configuration();
-    zq::editor::FormState reopened(prompter);
+    zq::editor::FormState reopened = freshForm();
     if (openBytes(reopened, zq::files::encodeConfiguration(opened)) !=
         zq::files::OpenResult::Opened) {
         std::fprintf(stderr, "a saved file was rejected\n");
