@@ -51,7 +51,7 @@ RadioImage defaultImage() {
     put(image, slotBlockAddress(5, SlotBlock::Tone),
         {0x00, 0x10, 0x54, 0xC7, 0xF8, 0x01, 0x01, 0xFF});
 
-    // Test channels 1 to 3: 400.000, 410.000 and 419.975, no tones.
+    // Test channels 1 to 3: 400.000, 411.000 and 419.975, no tones.
     put(image, slotBlockAddress(17, SlotBlock::Frequency),
         {0x00, 0x00, 0x00, 0x40, 0x00, 0x00, 0x00, 0x40});
     put(image, slotBlockAddress(17, SlotBlock::Tone),
