@@ -1,8 +1,10 @@
-// Times a whole write and a whole read through the real serial port class against the radio
+// Times whole writes and whole reads through the real serial port class against the radio
 // emulator on a pseudo-terminal, and compares them with the protocol's own pacing: the sum of
 // the pauses the transfer prescribes, measured by running the same transfer on a virtual clock.
+// Each round is one write and one read; the summary gives the least, median and greatest figure
+// of every transfer over the rounds, because a single run on a shared machine says little.
 //
-//     build/bench/transfer_bench
+//     build/bench/transfer_bench [--rounds N]
 
 #include "editor/form_state.h"
 #include "link/link_session.h"
@@ -17,6 +19,7 @@
 #include "transfer/read_from_radio.h"
 #include "transfer/write_to_radio.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -27,10 +30,16 @@
 #include <ctime>
 #include <functional>
 #include <thread>
+#include <vector>
 
 namespace {
 
 using namespace zq;
+using SteadyClock = std::chrono::steady_clock;
+
+double toMs(SteadyClock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 class SilentPrompter final : public editor::Prompter {
   public:
@@ -52,35 +61,96 @@ class NoObserver final : public transfer::TransferObserver {
     }
 };
 
-// Where a transfer's time beyond its pauses goes: the waits' overshoot, and everything between
-// waits (sending, taking, encoding, decoding).
+// Where one transfer's time beyond its pauses went, and whether a pause fell short.
+struct Meter {
+    int waits = 0;
+    int sends = 0;
+    int takes = 0;
+    SteadyClock::duration overshoot{};  // waits' time beyond what they were asked for
+    SteadyClock::duration latest{};     // the wait that ran over most
+    int latestIndex = 0;                // ... which wait of the transfer it was
+    int latestAskedMs = 0;
+    SteadyClock::duration earliest = SteadyClock::duration::max();  // ... and least
+    SteadyClock::duration between{};  // outside any wait: sending, taking, encoding, decoding
+    SteadyClock::duration sending{};
+    SteadyClock::duration taking{};
+    // The radio sees the pauses between bytes: from the return of one send to the call of the
+    // next, which is shorter than the gap between the two writes to the device, against the
+    // sum of the waits asked for in between.
+    SteadyClock::duration leastPauseMargin = SteadyClock::duration::max();
+    int shortPauses = 0;
+
+    SteadyClock::time_point lastWaitEnd;
+    SteadyClock::time_point lastSendEnd;
+    bool sentBefore = false;
+    int askedSinceSendMs = 0;
+
+    void start() {
+        *this = Meter{};
+        lastWaitEnd = SteadyClock::now();
+    }
+};
+
 class MeasuringClock final : public link::Clock {
   public:
-    explicit MeasuringClock(link::Clock& inner) : inner_(inner) {}
+    MeasuringClock(link::Clock& inner, Meter& meter) : inner_(inner), meter_(meter) {}
     std::uint32_t tickCount() const override { return inner_.tickCount(); }
     void waitMs(int ms) override {
-        const auto start = std::chrono::steady_clock::now();
-        between_ += start - lastEnd_;
+        const auto start = SteadyClock::now();
+        meter_.between += start - meter_.lastWaitEnd;
         inner_.waitMs(ms);
-        lastEnd_ = std::chrono::steady_clock::now();
-        const auto over = lastEnd_ - start - std::chrono::milliseconds(ms);
-        overshoot_ += over;
-        worst_ = std::max(worst_, over);
+        meter_.lastWaitEnd = SteadyClock::now();
+        const auto over = meter_.lastWaitEnd - start - std::chrono::milliseconds(std::max(ms, 0));
+        ++meter_.waits;
+        meter_.overshoot += over;
+        if (over > meter_.latest) {
+            meter_.latest = over;
+            meter_.latestIndex = meter_.waits;
+            meter_.latestAskedMs = ms;
+        }
+        meter_.earliest = std::min(meter_.earliest, over);
+        meter_.askedSinceSendMs += std::max(ms, 0);
     }
-    void reset() {
-        overshoot_ = between_ = worst_ = {};
-        lastEnd_ = std::chrono::steady_clock::now();
-    }
-    double overshootMs() const {
-        return std::chrono::duration<double, std::milli>(overshoot_).count();
-    }
-    double worstMs() const { return std::chrono::duration<double, std::milli>(worst_).count(); }
-    double betweenMs() const { return std::chrono::duration<double, std::milli>(between_).count(); }
 
   private:
     link::Clock& inner_;
-    std::chrono::steady_clock::duration overshoot_{}, between_{}, worst_{};
-    std::chrono::steady_clock::time_point lastEnd_;
+    Meter& meter_;
+};
+
+class MeasuringLink final : public link::SerialLink {
+  public:
+    MeasuringLink(link::SerialLink& inner, Meter& meter) : inner_(inner), meter_(meter) {}
+    bool open() override { return inner_.open(); }
+    void close() override { inner_.close(); }
+    bool isOpen() const override { return inner_.isOpen(); }
+    void setPortNumber(int n) override { inner_.setPortNumber(n); }
+    bool sendByte(std::uint8_t byte) override {
+        const auto start = SteadyClock::now();
+        if (meter_.sentBefore && meter_.askedSinceSendMs > 0) {
+            const auto margin =
+                start - meter_.lastSendEnd - std::chrono::milliseconds(meter_.askedSinceSendMs);
+            meter_.leastPauseMargin = std::min(meter_.leastPauseMargin, margin);
+            if (margin < SteadyClock::duration::zero()) ++meter_.shortPauses;
+        }
+        const bool sent = inner_.sendByte(byte);
+        meter_.lastSendEnd = SteadyClock::now();
+        meter_.sending += meter_.lastSendEnd - start;
+        meter_.sentBefore = true;
+        meter_.askedSinceSendMs = 0;
+        ++meter_.sends;
+        return sent;
+    }
+    QByteArray takeAll() override {
+        const auto start = SteadyClock::now();
+        QByteArray bytes = inner_.takeAll();
+        meter_.taking += SteadyClock::now() - start;
+        ++meter_.takes;
+        return bytes;
+    }
+
+  private:
+    link::SerialLink& inner_;
+    Meter& meter_;
 };
 
 using Transfer = std::function<transfer::TransferResult(editor::FormState&, link::LinkSession&,
@@ -106,15 +176,103 @@ double minimumSeconds(const Transfer& transfer, editor::FormState form,
     return clock.elapsed() / 1000.0;
 }
 
-void report(const char* name, double wall, double minimum, double cpu) {
-    std::printf("%-6s wall %7.3f s  minimum %7.3f s  ratio %.4f  cpu %6.3f s (%.2f %% of wall)\n",
-                name, wall, minimum, wall / minimum, cpu, 100.0 * cpu / wall);
+struct Sample {
+    double wall = 0;  // s
+    double minimum = 0;
+    double cpu = 0;
+    Meter meter;
+
+    double ratio() const { return wall / minimum; }
+    double cpuPercent() const { return 100.0 * cpu / wall; }
+};
+
+void reportRound(int round, const char* name, const Sample& s) {
+    const Meter& m = s.meter;
+    std::printf(
+        "round %d %-5s wall %7.3f s  ratio %.4f  cpu %5.2f %%  over %6.1f ms (latest %5.2f ms: "
+        "wait %d, %d ms)"
+        "  between %5.1f ms (send %5.1f, take %4.1f)%s\n",
+        round, name, s.wall, s.ratio(), s.cpuPercent(), toMs(m.overshoot), toMs(m.latest),
+        m.latestIndex, m.latestAskedMs, toMs(m.between), toMs(m.sending), toMs(m.taking),
+        m.shortPauses > 0 ? "  SHORT PAUSE" : "");
+    std::fflush(stdout);
+}
+
+void spread(const char* what, const char* unit, std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    std::printf("  %-28s %9.4f  %9.4f  %9.4f %s\n", what, values.front(), median, values.back(),
+                unit);
+}
+
+template <typename F>
+std::vector<double> each(const std::vector<Sample>& samples, F figure) {
+    std::vector<double> values;
+    for (const Sample& s : samples) values.push_back(figure(s));
+    return values;
+}
+
+void summarise(const char* name, const std::vector<Sample>& samples) {
+    // The counts of a complete transfer: one that failed stopped early.
+    const Sample& complete = *std::max_element(
+        samples.begin(), samples.end(),
+        [](const Sample& a, const Sample& b) { return a.meter.sends < b.meter.sends; });
+    int shortPauses = 0;
+    auto leastMargin = SteadyClock::duration::max();
+    auto earliest = SteadyClock::duration::max();
+    for (const Sample& s : samples) {
+        shortPauses += s.meter.shortPauses;
+        leastMargin = std::min(leastMargin, s.meter.leastPauseMargin);
+        earliest = std::min(earliest, s.meter.earliest);
+    }
+    std::printf("%s: minimum %.3f s; %d bytes sent, %d waits, %d takes; %zu rounds\n", name,
+                complete.minimum, complete.meter.sends, complete.meter.waits, complete.meter.takes,
+                samples.size());
+    std::printf("  %-28s %9s  %9s  %9s\n", "", "min", "median", "max");
+    spread("wall", "s", each(samples, [](const Sample& s) { return s.wall; }));
+    spread("wall / minimum", "", each(samples, [](const Sample& s) { return s.ratio(); }));
+    spread("cpu of the utility's thread", "% of wall",
+           each(samples, [](const Sample& s) { return s.cpuPercent(); }));
+    spread("waits' overshoot", "ms",
+           each(samples, [](const Sample& s) { return toMs(s.meter.overshoot); }));
+    spread("latest wait", "ms past its time",
+           each(samples, [](const Sample& s) { return toMs(s.meter.latest); }));
+    spread("between waits", "ms",
+           each(samples, [](const Sample& s) { return toMs(s.meter.between); }));
+    spread("  of which sending", "ms",
+           each(samples, [](const Sample& s) { return toMs(s.meter.sending); }));
+    spread("  of which taking", "ms",
+           each(samples, [](const Sample& s) { return toMs(s.meter.taking); }));
+    spread("between waits per byte sent", "us", each(samples, [](const Sample& s) {
+               return 1000.0 * toMs(s.meter.between) / std::max(s.meter.sends, 1);
+           }));
+    std::printf(
+        "  every wait lasted at least its time plus %.3f ms; shortest pause between bytes "
+        "%+.3f ms against its time; %d short\n",
+        toMs(earliest), toMs(leastMargin), shortPauses);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    QCommandLineParser options;
+    options.setApplicationDescription(
+        QStringLiteral("Times writes and reads against the radio emulator on a pseudo-terminal."));
+    options.addHelpOption();
+    const QCommandLineOption roundsOption(QStringLiteral("rounds"),
+                                          QStringLiteral("Write and read this many times (5)."),
+                                          QStringLiteral("N"), QStringLiteral("5"));
+    options.addOption(roundsOption);
+    options.process(app);
+    bool roundsValid = false;
+    const int rounds = options.value(roundsOption).toInt(&roundsValid);
+    if (!roundsValid || rounds < 1) {
+        std::fprintf(stderr, "--rounds wants a whole number of at least 1\n");
+        return 2;
+    }
+
     QTemporaryDir dir;
     link::PortSelection ports(link::SettingsFile(link::SettingsFolders{dir.path(), dir.path()}));
     SilentPrompter prompter;
@@ -139,8 +297,10 @@ int main(int argc, char** argv) {
     link::QSerialPortLink port;
     port.setDevice(pty.devicePath());
     link::RealClock realClock;
-    MeasuringClock clock(realClock);
-    link::LinkSession session{port, clock};
+    Meter meter;
+    MeasuringClock clock(realClock, meter);
+    MeasuringLink measuredPort(port, meter);
+    link::LinkSession session{measuredPort, clock};
     NoObserver observer;
 
     const std::pair<const char*, Transfer> transfers[] = {
@@ -156,26 +316,35 @@ int main(int argc, char** argv) {
              return read.result;
          }},
     };
+    constexpr std::size_t kTransfers = std::size(transfers);
+    std::vector<Sample> samples[kTransfers];
     int status = 0;
-    for (const auto& [name, run] : transfers) {
-        const double minimum = minimumSeconds(run, form, ports);
-        clock.reset();
-        const double cpuBefore = threadCpuSeconds();
-        QElapsedTimer timer;
-        timer.start();
-        const transfer::TransferResult result = run(form, session, ports);
-        const double wall = double(timer.nsecsElapsed()) / 1e9;
-        const double cpu = threadCpuSeconds() - cpuBefore;
-        if (result != transfer::TransferResult::Success) {
-            std::fprintf(stderr, "%s failed\n", name);
-            status = 1;
+    for (int round = 1; round <= rounds; ++round) {
+        for (std::size_t t = 0; t < kTransfers; ++t) {
+            const auto& [name, run] = transfers[t];
+            Sample sample;
+            sample.minimum = minimumSeconds(run, form, ports);
+            meter.start();
+            const double cpuBefore = threadCpuSeconds();
+            QElapsedTimer timer;
+            timer.start();
+            const transfer::TransferResult result = run(form, session, ports);
+            sample.wall = double(timer.nsecsElapsed()) / 1e9;
+            sample.cpu = threadCpuSeconds() - cpuBefore;
+            sample.meter = meter;
+            if (result != transfer::TransferResult::Success) {
+                std::fprintf(stderr, "%s failed\n", name);
+                status = 1;
+            }
+            if (sample.meter.shortPauses > 0) status = 1;
+            reportRound(round, name, sample);
+            samples[t].push_back(sample);
         }
-        report(name, wall, minimum, cpu);
-        std::printf(
-            "       waits ran over by %.1f ms in all (worst %.2f ms); %.1f ms between waits\n",
-            clock.overshootMs(), clock.worstMs(), clock.betweenMs());
     }
     pty.requestStop();
     server.join();
+
+    std::printf("\n");
+    for (std::size_t t = 0; t < kTransfers; ++t) summarise(transfers[t].first, samples[t]);
     return status;
 }

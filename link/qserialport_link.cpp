@@ -2,6 +2,13 @@
 
 #include <QMetaObject>
 
+#ifdef Q_OS_UNIX
+#include <poll.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstddef>
+#endif
+
 namespace zq::link {
 
 namespace {
@@ -9,6 +16,58 @@ namespace {
 constexpr qint32 kBaudRate = 9600;
 // A take drains the driver in chunks; at 9600 baud a handful of rounds is plenty.
 constexpr int kMaxDrainRounds = 64;
+
+// Where the port's handle is a file descriptor, bytes go to it and come from it directly.
+#ifdef Q_OS_UNIX
+// More than a second of the line at 9600 baud: one read takes all there is.
+constexpr std::size_t kReadChunk = 4096;
+
+// The fast paths below talk to the descriptor behind the port's back. When they give up, the
+// port takes over and describes what went wrong from errno, as it always has; errno is left as
+// the fast path found it, so that the message a user sees does not depend on which path ran.
+class ErrnoKeeper {
+  public:
+    ErrnoKeeper() : saved_(errno) {}
+    ~ErrnoKeeper() { errno = saved_; }
+    ErrnoKeeper(const ErrnoKeeper&) = delete;
+    ErrnoKeeper& operator=(const ErrnoKeeper&) = delete;
+
+  private:
+    int saved_;
+};
+
+bool writeOneByte(int fd, char byte) {
+    const ErrnoKeeper keeper;
+    for (;;) {
+        const ssize_t written = ::write(fd, &byte, 1);
+        if (written == 1) return true;
+        if (written < 0 && errno == EINTR) continue;
+        return false;
+    }
+}
+
+// Appends what the driver holds to `bytes`; false when the port has to find out why it could
+// not be read. The poll also waits for bytes the terminal is still passing on, and tells a
+// device that went away (which would read as empty) from one that has nothing: most takes find
+// nothing, and cost that one call.
+bool readWaiting(int fd, QByteArray& bytes) {
+    const ErrnoKeeper keeper;
+    pollfd ready{fd, POLLIN, 0};
+    int count = 0;
+    do {
+        count = ::poll(&ready, 1, 0);
+    } while (count < 0 && errno == EINTR);
+    if (count < 0 || (ready.revents & (POLLERR | POLLHUP | POLLNVAL))) return false;
+    if (count == 0) return true;
+    char chunk[kReadChunk];
+    for (;;) {
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got > 0) bytes.append(chunk, static_cast<qsizetype>(got));
+        if (got >= 0 && static_cast<std::size_t>(got) < sizeof chunk) return true;
+        if (got < 0 && errno != EINTR) return errno == EAGAIN;
+    }
+}
+#endif
 
 }  // namespace
 
@@ -75,6 +134,15 @@ bool QSerialPortLink::sendByte(std::uint8_t byte) {
     if (failed_) closeFailedPort();
     if (!port_.isOpen()) return false;
     const char data = static_cast<char>(byte);
+    // Straight to the driver: one system call. The port's own way (into its buffer, then a poll
+    // and the write, and a write notifier that wakes the next wait once more) takes several, for
+    // each of the hundreds of bytes of a transfer. Bytes the port still holds go first, so that
+    // nothing overtakes them.
+#ifdef Q_OS_UNIX
+    if (port_.bytesToWrite() == 0 && writeOneByte(port_.handle(), data)) return true;
+#endif
+    // The driver did not take it (full, or the device is gone): the port keeps the byte for later
+    // or reports the error its usual way.
     if (port_.write(&data, 1) != 1) return false;
     // Hand the byte to the driver now, so that the pause that follows is measured from here.
     // Not flush(): it also waits until the byte has left the line (tcdrain), which would add a
@@ -87,12 +155,20 @@ bool QSerialPortLink::sendByte(std::uint8_t byte) {
 QByteArray QSerialPortLink::takeAll() {
     if (failed_) closeFailedPort();
     if (!port_.isOpen()) return {};
-    // Reads what the driver holds now; no event loop need have run since it arrived.
+    // What the port fetched during a wait's event loop arrived first; then, read directly, what
+    // the driver holds now (no event loop need have run since it arrived): one poll, and one read
+    // when something came, where polling until the driver is empty took three calls.
+    QByteArray bytes = port_.readAll();
+#ifdef Q_OS_UNIX
+    if (readWaiting(port_.handle(), bytes)) return bytes;
+#endif
+    // The device is gone or refuses (a cable pulled, the emulator closed): the port reads it its
+    // own way, which reports the loss.
     int rounds = 0;
     while (rounds++ < kMaxDrainRounds && !failed_ && port_.waitForReadyRead(0)) continue;
     // An empty poll reports a time-out; that is no error of the port.
     if (port_.error() == QSerialPort::TimeoutError) port_.clearError();
-    QByteArray bytes = port_.readAll();
+    bytes += port_.readAll();
     if (failed_) closeFailedPort();
     return bytes;
 }
