@@ -1,7 +1,10 @@
 // The real serial port against the emulator on a pseudo-terminal, served from a thread.
 
+#include "codec/memory_map.h"
 #include "e2e_support.h"
+#include "sim/pty_radio.h"
 #include "tests/support/radio_on_pty.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -88,4 +91,49 @@ TEST_F(PtyLink, SecondOpenOfTheSameDeviceIsRefused) {
     second.setDevice(folder.file("radio"));
     EXPECT_FALSE(second.open());
     EXPECT_FALSE(second.lastError().isEmpty());
+}
+
+// More bytes than the terminal holds, sent while the radio reads nothing: the port keeps what
+// the terminal refuses and hands it on, in order and after what went before, once the radio
+// reads again. Sixty-four passes over the whole memory, each with other data: a byte lost or
+// overtaken would shift the frames and leave other data in the image.
+TEST(PtyLinkBacklog, BytesTheTerminalCannotHoldYetArriveInOrder) {
+    test_support::TempFolder folder;
+    link::RealClock clock;
+    sim::RadioEmulator radio;
+    sim::PtyRadio pty(radio, clock);
+    ASSERT_EQ(pty.open(folder.file("radio")), "");
+    link::QSerialPortLink port;
+    port.setDevice(folder.file("radio"));
+    ASSERT_TRUE(port.open()) << port.lastError().toStdString();
+
+    constexpr int kPasses = 64;
+    constexpr int kBlocks = sim::kImageSize / codec::kBlockLength;
+    QByteArray bytes("\x02PROGRAM\x02\x06");
+    for (int pass = 0; pass < kPasses; ++pass) {
+        for (int block = 0; block < kBlocks; ++block) {
+            codec::Block data;
+            data.fill(static_cast<std::uint8_t>(pass + block));
+            bytes += codec::writeFrame(static_cast<quint16>(block * codec::kBlockLength), data);
+        }
+    }
+    for (const char byte : bytes) ASSERT_TRUE(port.sendByte(static_cast<std::uint8_t>(byte)));
+
+    std::thread server([&] { pty.run(); });
+    // Two answers to the handshake, one to each frame.
+    const qsizetype expected = 2 + kPasses * kBlocks;
+    qsizetype answers = 0;
+    for (int round = 0; round < 500 && answers < expected; ++round) {
+        clock.waitMs(10);
+        answers += port.takeAll().count(char(codec::kAck));
+    }
+    pty.requestStop();
+    server.join();
+
+    EXPECT_EQ(answers, expected);
+    EXPECT_EQ(radio.blocksThisSession(), kPasses * kBlocks);
+    for (int at = 0; at < sim::kImageSize; ++at)
+        ASSERT_EQ(radio.image()[static_cast<std::size_t>(at)],
+                  static_cast<std::uint8_t>(kPasses - 1 + at / codec::kBlockLength))
+            << at;
 }
