@@ -1,5 +1,7 @@
 #include "files/zml_format.h"
 
+#include <QStringEncoder>
+
 #include <gtest/gtest.h>
 
 using namespace zq::files;
@@ -19,6 +21,20 @@ TEST(ZmlFormat, TextItemIsGbkBetweenQuotesWithCrLf) {
     EXPECT_EQ(textItemLine("OFF  "), QByteArray("\"OFF  \"\r\n"));
     EXPECT_EQ(textItemLine(QString(4, QChar(0))), bytes("\"\0\0\0\0\"\r\n", 8));
     EXPECT_EQ(textItemLine(QString()), QByteArray("\"\"\r\n"));
+}
+
+// Every ASCII character, alone and beside Chinese text, gives the bytes the GBK converter gives
+// and reads back as itself: plain ASCII items are converted without opening a converter.
+TEST(ZmlFormat, AsciiItemsMatchTheGbkConverter) {
+    for (char16_t c = 0; c < 0x80; ++c) {
+        for (const QString& text :
+             {QString(QChar(c)), QString(QChar(c)) + QString::fromUtf8("秒")}) {
+            QStringEncoder encoder("GBK");
+            const QByteArray expected = "\"" + QByteArray(encoder.encode(text)) + "\"\r\n";
+            EXPECT_EQ(textItemLine(text), expected) << int(c);
+            EXPECT_EQ(parseTextItem(expected.chopped(2)), text) << int(c);
+        }
+    }
 }
 
 TEST(ZmlFormat, NumberItemIsUnquotedDigits) {
