@@ -24,9 +24,10 @@ cp "$top"/tests/files/golden/*.zml "$corpus"/
 started="$dir/fuzz-started"
 touch "$started"
 
-# Recording where every block was allocated took a sixth of each run's time; the search runs
-# without those stacks, and a finding is replayed with them below.
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:malloc_context_size=0}
+# Recording where every block was allocated took a sixth of each run's time, and filling every
+# new block with a pattern much of the rest of the allocator's: a run makes thousands of small
+# allocations. The search runs without both, and a finding is replayed with the stacks below.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:malloc_context_size=0:max_malloc_fill_size=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 status=0
 "$dir/files/zml_open_fuzz" "$corpus" -max_total_time="$seconds" -max_len=65536 -timeout=10 \
