@@ -6,6 +6,7 @@ packages=(
     cmake g++ ninja-build pkg-config        # build
     libgtest-dev                            # tests
     qt6-base-dev qt6-serialport-dev         # Qt: Core, Gui, Widgets, PrintSupport, SerialPort
+    qt6-svg-dev                             # the window's images are SVG, sharp at any scale
     fonts-noto-cjk                          # Chinese texts, with a real bold face for the report
     poppler-utils                           # pdftotext reads the printed report back in tests
     clang libclang-rt-14-dev                # libFuzzer for the file reader's fuzz target
