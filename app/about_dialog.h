@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QDialog>
+
+namespace zq::app {
+
+// frmAbout: the program's name, version and release date, the makers' lines; "确定", Enter and
+// Esc close it.
+class AboutDialog final : public QDialog {
+    Q_OBJECT
+  public:
+    explicit AboutDialog(QWidget* parent = nullptr);
+};
+
+}  // namespace zq::app

@@ -1,0 +1,122 @@
+// zq572: the programming window. Starts with the splash, then the main window.
+//
+//     zq572 [--no-splash] [--settings-folder DIR] [--screenshot FILE.png]
+
+#include "app/artwork.h"
+#include "app/help_window.h"
+#include "app/main_window.h"
+#include "app/message_box_prompter.h"
+#include "app/splash_window.h"
+#include "app/window_dialogs.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTimer>
+#include <QTranslator>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+using zq::app::MainWindow;
+
+// For --screenshot, which runs without anyone to answer a box: messages go to stderr and
+// questions are answered Cancel.
+class StderrPrompter final : public zq::editor::Prompter {
+  public:
+    bool askOkCancel(const QString& text, const QString& title) override {
+        std::fprintf(stderr, "zq572: %s: %s (Cancel)\n", qPrintable(title), qPrintable(text));
+        return false;
+    }
+    void tell(const QString& text, const QString& title, zq::editor::MessageIcon) override {
+        std::fprintf(stderr, "zq572: %s: %s\n", qPrintable(title), qPrintable(text));
+    }
+};
+
+// A translation of the window's texts, when one for the user's language is installed beside the
+// program; the texts' own language is Chinese.
+void installTranslation(QApplication& app, QTranslator& translator) {
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    for (const QString& folder : {programFolder + QStringLiteral("/translations"),
+                                  programFolder + QStringLiteral("/../share/zq572/translations")}) {
+        if (translator.load(QLocale(), QStringLiteral("zq572"), QStringLiteral("_"), folder)) {
+            app.installTranslator(&translator);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("zq572"));
+    QApplication::setWindowIcon(zq::app::programIcon());
+    QTranslator translator;
+    installTranslation(app, translator);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("ZQ-572 programming window"));
+    parser.addHelpOption();
+    const QCommandLineOption noSplash(QStringLiteral("no-splash"),
+                                      QStringLiteral("Open the main window at once."));
+    const QCommandLineOption settingsFolder(
+        QStringLiteral("settings-folder"),
+        QStringLiteral("Keep Zemlo.dat and ports.conf in DIR instead of the program's folders."),
+        QStringLiteral("DIR"));
+    const QCommandLineOption screenshot(
+        QStringLiteral("screenshot"),
+        QStringLiteral("Read the radio, save a picture of the main window to FILE and exit."),
+        QStringLiteral("FILE"));
+    parser.addOptions({noSplash, settingsFolder, screenshot});
+    parser.process(app);
+
+    const bool takingScreenshot = parser.isSet(screenshot);
+    zq::app::MessageBoxPrompter boxes;
+    StderrPrompter printed;
+    zq::app::QtWindowDialogs dialogs;
+    zq::link::SettingsFolders folders = zq::link::SettingsFolders::standard();
+    if (parser.isSet(settingsFolder)) {
+        const QString dir = QDir(parser.value(settingsFolder)).absolutePath();
+        folders = {dir, dir};
+    }
+    const zq::app::MainWindowSetup setup{
+        takingScreenshot ? static_cast<zq::editor::Prompter&>(printed) : boxes, dialogs, folders,
+        zq::app::defaultHelpFolder()};
+
+    std::unique_ptr<MainWindow> window;
+    const auto showMainWindow = [&] {
+        window = std::make_unique<MainWindow>(setup);
+        boxes.setParent(window.get());
+        dialogs.setParent(window.get());
+        QObject::connect(window.get(), &MainWindow::exitRequested, &app,
+                         [] { QCoreApplication::exit(0); });
+        window->show();
+    };
+
+    if (takingScreenshot) {
+        showMainWindow();
+        QTimer::singleShot(0, window.get(), [&] {
+            const bool read = window->readFromRadio() == zq::transfer::TransferResult::Success;
+            const bool saved = window->grab().save(parser.value(screenshot));
+            if (!saved)
+                std::fprintf(stderr, "zq572: cannot write %s\n",
+                             qPrintable(parser.value(screenshot)));
+            QCoreApplication::exit(read && saved ? 0 : 1);
+        });
+        return QApplication::exec();
+    }
+
+    std::unique_ptr<zq::app::SplashWindow> splash;
+    if (parser.isSet(noSplash)) {
+        showMainWindow();
+    } else {
+        splash = std::make_unique<zq::app::SplashWindow>(showMainWindow);
+        splash->show();
+    }
+    return QApplication::exec();
+}

@@ -1,0 +1,466 @@
+#include "app/main_window.h"
+
+#include "app/about_dialog.h"
+#include "app/artwork.h"
+#include "app/help_window.h"
+#include "app/main_window_panels.h"
+#include "app/shown_text.h"
+#include "app/window_dialogs.h"
+#include "files/configuration_file.h"
+#include "files/report_layout.h"
+#include "files/report_printer.h"
+#include "transfer/read_from_radio.h"
+#include "transfer/write_to_radio.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace zq::app {
+
+namespace {
+
+using editor::ButtonId;
+using editor::Entry;
+using editor::PanelCheck;
+using editor::SettingCheck;
+using editor::SettingCombo;
+
+// One item of a menu: its designer name, caption, shortcut and command. A null caption is a
+// separator line.
+struct MenuItem {
+    const char* name;
+    const char* caption;
+    QKeyCombination shortcut;
+    void (MainWindow::*command)();
+};
+
+struct MenuSpec {
+    const char* name;
+    const char* caption;
+    std::vector<MenuItem> items;
+};
+
+constexpr QKeyCombination kNoKey{};
+
+QKeyCombination ctrl(Qt::Key key) {
+    return QKeyCombination(Qt::ControlModifier, key);
+}
+
+// The toolbar: key, caption, image, and the menu item whose command it runs.
+struct ToolbarButton {
+    const char* key;
+    const char* caption;
+    const char* image;
+};
+constexpr std::array<ToolbarButton, 6> kToolbarButtons{{
+    {"A1", "新建", "new"},
+    {"A2", "打开", "open"},
+    {"A3", "保存", "save"},
+    {"A4", "读频", "read"},
+    {"A5", "写频", "write"},
+    {"A6", "调试", "service"},
+}};
+
+}  // namespace
+
+// How a read or a write shows itself in the window: the window disabled, the status text and
+// the progress bar, and a failure as a message box.
+class MainWindow::TransferView final : public transfer::TransferObserver {
+  public:
+    explicit TransferView(MainWindow& window) : window_(window) {}
+    void setWindowEnabled(bool enabled) override { window_.setEnabled(enabled); }
+    void setStatusText(const QString& text) override { window_.status_->setText(shownText(text)); }
+    void showProgress(int maximum) override {
+        window_.progress_->setRange(0, maximum);
+        window_.progress_->setValue(0);
+        window_.progress_->show();
+    }
+    void setProgress(int value) override { window_.progress_->setValue(value); }
+    void hideProgress() override { window_.progress_->hide(); }
+    void showFailure(const QString& message) override {
+        window_.setup_.prompter.tell(message, editor::kSystemTitle, editor::MessageIcon::Warning);
+    }
+
+  private:
+    MainWindow& window_;
+};
+
+MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent)
+    : QMainWindow(parent),
+      setup_(std::move(setup)),
+      form_(setup_.prompter),
+      ports_(link::SettingsFile(setup_.settingsFolders)),
+      session_{link_, clock_} {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(tr("岚拓对讲机ZQ572编程"));
+    setWindowIcon(programIcon());
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(buildPanels(view_, form_, central), 1);
+    layout->addWidget(buildStatusRow(central));
+    setCentralWidget(central);
+    buildMenus();
+    buildToolbar();
+    view_.showAll(form_);
+    connectControls();
+    keepMenuShortcuts();
+
+    // The rest of the start-up: the port chosen last time, opened; a port that does not open is
+    // not reported here (a transfer says so).
+    loadPortMap();
+    ports_.readData(link_);
+    link_.open();
+    showPortChoice();
+
+    // 11880 x 7950 twips at 60,630, or larger where the fonts in use need it.
+    resize(sizeHint().expandedTo(QSize(792, 530)));
+    move(4, 42);
+}
+
+MainWindow::~MainWindow() = default;
+
+QWidget* MainWindow::buildStatusRow(QWidget* parent) {
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(8, 0, 8, 4);
+    layout->addStretch(1);
+    status_ = new QLabel(row);
+    status_->setObjectName(QStringLiteral("Label35"));
+    progress_ = new QProgressBar(row);
+    progress_->setObjectName(QStringLiteral("ProgressBar1"));
+    progress_->setTextVisible(false);
+    progress_->setFixedWidth(263);  // 3945 twips
+    progress_->hide();
+    // The row keeps its height while the bar is hidden, so the panels do not jump.
+    QSizePolicy policy = progress_->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    progress_->setSizePolicy(policy);
+    layout->addWidget(status_);
+    layout->addWidget(progress_);
+    return row;
+}
+
+void MainWindow::buildMenus() {
+    const std::vector<MenuSpec> menus{
+        {"mm1",
+         "文件(&F)",
+         {{"MM11", "新建(&N)", ctrl(Qt::Key_N), &MainWindow::newConfiguration},
+          {"mm12", "打开(&O)...", ctrl(Qt::Key_O), &MainWindow::openFile},
+          {"mm13", "保存(&S)...", ctrl(Qt::Key_S), &MainWindow::saveFile},
+          {"mm14", "另存(&A)...", ctrl(Qt::Key_A), &MainWindow::saveFileAs},
+          {"mm002", nullptr, kNoKey, nullptr},
+          {"mm16", "打印(&P)...", ctrl(Qt::Key_P), &MainWindow::printReport},
+          {"mm001", nullptr, kNoKey, nullptr},
+          {"mm15", "退出(&X)", ctrl(Qt::Key_X), &MainWindow::exitProgram}}},
+        {"edi",
+         "编辑(&E)",
+         {{"edi1", "读频(&R)", ctrl(Qt::Key_R), nullptr},
+          {"edi2", "写频(&W)", ctrl(Qt::Key_W), nullptr},
+          {"edi001", nullptr, kNoKey, nullptr},
+          {"edi4", "调试(&F)...", ctrl(Qt::Key_F), &MainWindow::openServiceMode}}},
+    };
+    for (const MenuSpec& spec : menus) {
+        QMenu* menu = menuBar()->addMenu(tr(spec.caption));
+        menu->setObjectName(QString::fromLatin1(spec.name));
+        for (const MenuItem& item : spec.items) {
+            QAction* action =
+                item.caption ? menu->addAction(tr(item.caption)) : menu->addSeparator();
+            action->setObjectName(QString::fromLatin1(item.name));
+            if (item.shortcut != kNoKey) action->setShortcut(QKeySequence(item.shortcut));
+            if (item.command) connect(action, &QAction::triggered, this, item.command);
+        }
+    }
+    // The transfers return their result; the menu items ignore it.
+    connect(findChild<QAction*>(QStringLiteral("edi1")), &QAction::triggered, this,
+            [this] { readFromRadio(); });
+    connect(findChild<QAction*>(QStringLiteral("edi2")), &QAction::triggered, this,
+            [this] { writeToRadio(); });
+
+    QMenu* ports = menuBar()->addMenu(tr("通讯端口(&V)"));
+    ports->setObjectName(QStringLiteral("vv"));
+    ports->setToolTipsVisible(true);
+    portGroup_ = new QActionGroup(this);
+    for (int n = link::kFirstPortNumber; n <= link::kLastPortNumber; ++n) {
+        QAction* action = ports->addAction(QStringLiteral("COM%1(&%1)").arg(n));
+        action->setObjectName(QStringLiteral("vv%1").arg(n));
+        action->setCheckable(true);
+        portGroup_->addAction(action);
+        connect(action, &QAction::triggered, this, [this, n] { selectPort(n); });
+        portActions_.at(static_cast<std::size_t>(n - 1)) = action;
+    }
+    connect(ports, &QMenu::aboutToShow, this, [this] {
+        loadPortMap();
+        showPortChoice();
+    });
+
+    QMenu* help = menuBar()->addMenu(tr("帮助(&H)"));
+    help->setObjectName(QStringLiteral("help"));
+    QAction* helpItem = help->addAction(tr("帮助(&H)...."));
+    helpItem->setObjectName(QStringLiteral("help1"));
+    connect(helpItem, &QAction::triggered, this, &MainWindow::showHelp);
+    QAction* about = help->addAction(tr("关于(&A)...."));
+    about->setObjectName(QStringLiteral("help2"));
+    connect(about, &QAction::triggered, this, &MainWindow::showAbout);
+}
+
+void MainWindow::buildToolbar() {
+    QToolBar* bar = addToolBar(QStringLiteral("Toolbar1"));
+    bar->setObjectName(QStringLiteral("Toolbar1"));
+    bar->setWindowTitle(QString());
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->toggleViewAction()->setVisible(false);
+    bar->setContextMenuPolicy(Qt::PreventContextMenu);
+    bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    bar->setIconSize(QSize(16, 16));
+    for (std::size_t i = 0; i < kToolbarButtons.size(); ++i) {
+        const ToolbarButton& button = kToolbarButtons.at(i);
+        QAction* action =
+            bar->addAction(toolbarIcon(QString::fromLatin1(button.image)), tr(button.caption));
+        const QString key = QString::fromLatin1(button.key);
+        action->setObjectName(key);
+        action->setData(key);
+        if (i == 2 || i == 4) bar->addSeparator();
+    }
+    connect(bar, &QToolBar::actionTriggered, this,
+            [this](QAction* action) { runToolbarKey(action->data().toString()); });
+}
+
+void MainWindow::runToolbarKey(const QString& key) {
+    if (key == QLatin1String("A1")) {
+        newConfiguration();
+    } else if (key == QLatin1String("A2")) {
+        openFile();
+    } else if (key == QLatin1String("A3")) {
+        saveFile();
+    } else if (key == QLatin1String("A4")) {
+        readFromRadio();
+    } else if (key == QLatin1String("A5")) {
+        writeToRadio();
+    } else if (key == QLatin1String("A6")) {
+        openServiceMode();
+    }
+}
+
+template <typename Action>
+void MainWindow::change(Action&& action, std::optional<editor::ControlId> touched) {
+    const editor::FormState before = form_;
+    action();
+    std::vector<editor::ControlChange> changes = editor::changesBetween(before, form_);
+    if (touched) {
+        editor::Aspects all;
+        all.text = all.items = all.checked = all.enabled = all.visible = all.selection = true;
+        changes.push_back({*touched, all});
+    }
+    view_.show(form_, changes);
+}
+
+void MainWindow::connectControls() {
+    for (int i = 0; i < editor::kSettingComboCount; ++i) {
+        const auto id = static_cast<SettingCombo>(i);
+        connect(view_.combos.at(static_cast<std::size_t>(i)), &QComboBox::activated, this,
+                [this, id](int index) { change([&] { form_.pickComboItem(id, index); }, id); });
+    }
+    for (int i = 0; i < editor::kSettingCheckCount; ++i) {
+        const auto id = static_cast<SettingCheck>(i);
+        connect(view_.checks.at(static_cast<std::size_t>(i)), &QCheckBox::clicked, this,
+                [this, id](bool checked) { change([&] { form_.setCheck(id, checked); }, id); });
+    }
+    for (int box = 0; box < model::kScanListSize; ++box) {
+        connect(view_.scanListBoxes.at(static_cast<std::size_t>(box)), &QCheckBox::clicked, this,
+                [this, box](bool checked) {
+                    change([&] { form_.setScanListBox(box, checked); }, editor::ScanListBoxId{box});
+                });
+    }
+    for (int i = 0; i < editor::kEntryCount; ++i) {
+        const auto id = static_cast<Entry>(i);
+        QComboBox* combo = view_.entries.at(static_cast<std::size_t>(i));
+        connect(combo->lineEdit(), &QLineEdit::textEdited, this,
+                [this, id](const QString& text) { change([&] { form_.setEntryText(id, text); }); });
+        connect(combo, &QComboBox::activated, this,
+                [this, id](int index) { change([&] { form_.pickEntryItem(id, index); }, id); });
+    }
+    for (int i = 0; i < editor::kPanelCheckCount; ++i) {
+        const auto id = static_cast<PanelCheck>(i);
+        connect(
+            view_.panelChecks.at(static_cast<std::size_t>(i)), &QCheckBox::clicked, this,
+            [this, id](bool checked) { change([&] { form_.setPanelCheck(id, checked); }, id); });
+    }
+    const auto button = [this](ButtonId id) {
+        return view_.buttons.at(static_cast<std::size_t>(id));
+    };
+    connect(button(ButtonId::Confirm), &QPushButton::clicked, this,
+            [this] { change([&] { form_.confirmChannel(); }); });
+    connect(button(ButtonId::Delete), &QPushButton::clicked, this,
+            [this] { change([&] { form_.deleteChannel(); }); });
+    connect(button(ButtonId::ShowWorking), &QPushButton::clicked, this,
+            [this] { change([&] { form_.showWorkingChannels(); }); });
+    connect(button(ButtonId::ShowTest), &QPushButton::clicked, this,
+            [this] { change([&] { form_.showTestChannels(); }); });
+
+    // A click loads the row into the panel; so does moving the selection with the keys, so
+    // that the panel always shows the row that confirm and delete will act on.
+    QTreeView* list = view_.listView;
+    connect(list, &QTreeView::clicked, this, [this](const QModelIndex& index) {
+        change([&] { form_.selectRow(index.row() + 1); });
+    });
+    connect(list->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.isValid()) change([&] { form_.selectRow(current.row() + 1); });
+            });
+}
+
+// Line edits claim some of the menu's keys (Ctrl+A selects all, Ctrl+X cuts). The menu's
+// shortcuts act wherever the focus is in the window, so every widget of the window is told to
+// leave them to the menu.
+void MainWindow::keepMenuShortcuts() {
+    for (QWidget* widget : findChildren<QWidget*>()) widget->installEventFilter(this);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        for (QAction* action : findChildren<QAction*>()) {
+            if (!action->shortcut().isEmpty() && action->shortcut() == pressed) {
+                event->ignore();
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::newConfiguration() {
+    change([&] { form_.resetConfiguration(); });
+}
+
+void MainWindow::openFile() {
+    const std::optional<QString> path =
+        setup_.dialogs.openFileName(shownText(files::kOpenDialogTitle), files::kDialogFilter);
+    if (!path) return;
+    change([&] { files::openConfiguration(form_, *path); });
+}
+
+void MainWindow::saveFile() {
+    const std::optional<QString> path =
+        setup_.dialogs.saveFileName(shownText(files::kSaveDialogTitle), files::kDialogFilter);
+    if (path) files::saveConfiguration(form_, *path);
+}
+
+void MainWindow::saveFileAs() {
+    const std::optional<QString> path =
+        setup_.dialogs.saveFileName(shownText(files::kSaveAsDialogTitle), files::kDialogFilter);
+    if (path) files::saveConfiguration(form_, *path);
+}
+
+void MainWindow::printReport() {
+    QPrinter printer(QPrinter::HighResolution);
+    if (!setup_.dialogs.setUpPrinter(printer)) return;
+    // A printer that fails ends the command silently; what was printed is not completed.
+    files::printReport(printer, files::reportLayout(form_.configuration()));
+}
+
+transfer::TransferResult MainWindow::readFromRadio() {
+    if (transferRunning_) return transfer::TransferResult::NoRadio;
+    transferRunning_ = true;
+    TransferView view(*this);
+    const transfer::RadioRead read = transfer::readFromRadio(session_, ports_, view);
+    if (read.result == transfer::TransferResult::Success)
+        change([&] { form_.applyRadioReplies(read.replies); });
+    afterTransfer();
+    return read.result;
+}
+
+transfer::TransferResult MainWindow::writeToRadio() {
+    if (transferRunning_) return transfer::TransferResult::NoRadio;
+    transferRunning_ = true;
+    TransferView view(*this);
+    const transfer::TransferResult result =
+        transfer::writeToRadio(form_.configuration(), session_, ports_, view);
+    afterTransfer();
+    return result;
+}
+
+void MainWindow::afterTransfer() {
+    transferRunning_ = false;
+    // The transfer re-read the port choice from the settings file.
+    showPortChoice();
+    if (closeAfterTransfer_) QTimer::singleShot(0, this, &QWidget::close);
+}
+
+void MainWindow::openServiceMode() {
+    emit serviceModeRequested();
+}
+
+void MainWindow::selectPort(int n) {
+    loadPortMap();
+    ports_.selectPort(n, link_);
+    showPortChoice();
+}
+
+void MainWindow::loadPortMap() {
+    portMap_ = link::PortMap::fromFile(ports_.settingsFile().siblingPath(link::kPortsFileName));
+    link_.setPortMap(portMap_);
+}
+
+void MainWindow::showPortChoice() {
+    for (int n = link::kFirstPortNumber; n <= link::kLastPortNumber; ++n) {
+        QAction* action = portActions_.at(static_cast<std::size_t>(n - 1));
+        action->setChecked(n == ports_.checkedPort());
+        const QString device = portMap_.deviceFor(n);
+        action->setToolTip(device);
+        action->setStatusTip(device);
+    }
+}
+
+void MainWindow::showHelp() {
+    if (!help_) help_ = std::make_unique<HelpWindow>(setup_.helpFolder);
+    help_->showTopic(QStringLiteral("概述.htm"));
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
+void MainWindow::showAbout() {
+    AboutDialog about(this);
+    about.exec();
+}
+
+void MainWindow::exitProgram() {
+    emit exitRequested();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // A read or a write runs to its end: the radio is never left half-written by a close. The
+    // window closes as soon as the transfer has ended.
+    if (transferRunning_) {
+        closeAfterTransfer_ = true;
+        event->ignore();
+        return;
+    }
+    link_.close();
+    if (help_) help_->close();
+    event->accept();
+}
+
+}  // namespace zq::app

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "app/form_view.h"
+#include "editor/form_state.h"
+#include "link/link_session.h"
+#include "link/port_map.h"
+#include "link/port_selection.h"
+#include "link/qserialport_link.h"
+#include "link/real_clock.h"
+#include "transfer/transfer_observer.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QProgressBar;
+
+namespace zq::app {
+
+class HelpWindow;
+class WindowDialogs;
+
+// What the main window is given from outside: where questions, messages and dialogs go, where
+// the settings files live and where the help pages are.
+struct MainWindowSetup {
+    editor::Prompter& prompter;
+    WindowDialogs& dialogs;
+    link::SettingsFolders settingsFolders;
+    QString helpFolder;
+};
+
+// Form1: the menus, the toolbar, the settings and channel panels, the transfer status. It holds
+// the form state, the serial port and the port choice; every control shows the form state and
+// forwards what the user does to it, and after each action the window shows what changed.
+class MainWindow final : public QMainWindow {
+    Q_OBJECT
+  public:
+    explicit MainWindow(MainWindowSetup setup, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    const editor::FormState& form() const { return form_; }
+    const link::PortSelection& ports() const { return ports_; }
+    link::QSerialPortLink& link() { return link_; }
+    bool transferRunning() const { return transferRunning_; }
+
+    // The commands of the menus and the toolbar.
+    void newConfiguration();
+    void openFile();
+    void saveFile();
+    void saveFileAs();
+    void printReport();
+    transfer::TransferResult readFromRadio();
+    transfer::TransferResult writeToRadio();
+    void openServiceMode();
+    void selectPort(int n);
+    void showHelp();
+    void showAbout();
+    void exitProgram();
+    // A toolbar button's key, "A1".."A6"; any other key does nothing.
+    void runToolbarKey(const QString& key);
+
+  signals:
+    // "退出(&X)": the program is to end at once, without closing any window.
+    void exitRequested();
+    // "调试(&F)...", Ctrl+F, toolbar "A6".
+    void serviceModeRequested();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    class TransferView;
+
+    void buildMenus();
+    void buildToolbar();
+    QWidget* buildStatusRow(QWidget* parent);
+    void connectControls();
+    void keepMenuShortcuts();
+    void showPortChoice();
+    void loadPortMap();
+    void afterTransfer();
+
+    // Runs a change of the form state and shows what it changed. `touched` is the control the
+    // user acted on: it is shown in full afterwards, since a rule may have refused the change
+    // the widget already shows (a scan-list box of an empty channel, a cancelled band change).
+    template <typename Action>
+    void change(Action&& action, std::optional<editor::ControlId> touched = std::nullopt);
+
+    MainWindowSetup setup_;
+    editor::FormState form_;
+    link::PortSelection ports_;
+    link::PortMap portMap_;
+    link::QSerialPortLink link_;
+    link::RealClock clock_;
+    link::LinkSession session_;
+    FormView view_;
+    QLabel* status_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    std::array<QAction*, link::kLastPortNumber> portActions_{};
+    QActionGroup* portGroup_ = nullptr;
+    std::unique_ptr<HelpWindow> help_;
+    bool transferRunning_ = false;
+    bool closeAfterTransfer_ = false;
+};
+
+}  // namespace zq::app

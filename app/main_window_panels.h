@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/form_view.h"
+
+class QWidget;
+
+namespace zq::app {
+
+// Builds the main window's panels: the three settings frames in a row, then the channel edit
+// panel, the channel list with its view buttons and the scan list. Every control gets its
+// designer name as object name and is entered into `view`; nothing is shown or connected yet.
+QWidget* buildPanels(FormView& view, const editor::FormState& form, QWidget* parent);
+
+}  // namespace zq::app
