@@ -1,0 +1,266 @@
+// The main window over the form state: what it shows, what it forwards, its menus, toolbar and
+// keys. The rules themselves are the form state's and are tested there.
+#include "form_state_shown.h"
+#include "window_fixture.h"
+
+#include "files/configuration_file.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace zq::test_support {
+namespace {
+
+using editor::SettingCheck;
+using editor::SettingCombo;
+
+class MainWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        w.window->show();
+        QApplication::setActiveWindow(w.window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.window.get()));
+    }
+
+    app::MainWindow& window() { return *w.window; }
+    const editor::FormState& form() { return w.window->form(); }
+
+    void click(const QString& name) {
+        auto* widget = w.find<QWidget>(name);
+        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(8, widget->height() / 2));
+    }
+    void clickRow(int row) {
+        auto* list = w.find<QTreeView>(QStringLiteral("ListView1"));
+        const QRect cell = list->visualRect(list->model()->index(row - 1, 1));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+    QLineEdit* entryEditor(const QString& comboName) {
+        return w.find<QComboBox>(comboName)->lineEdit();
+    }
+    QString rowCell(int row, int column) {
+        auto* list = w.find<QTreeView>(QStringLiteral("ListView1"));
+        return list->model()->index(row - 1, column).data().toString();
+    }
+
+    WindowUnderTest w;
+};
+
+TEST_F(MainWindowTest, StartsShowingTheStartUpState) {
+    expectWindowShowsForm(window());
+    EXPECT_EQ(window().objectName(), QStringLiteral("Form1"));
+    EXPECT_EQ(window().windowTitle(), QStringLiteral("岚拓对讲机ZQ572编程"));
+    EXPECT_TRUE(w.find<QWidget>(QStringLiteral("ProgressBar1"))->isHidden());
+    EXPECT_TRUE(w.find<QAction>(QStringLiteral("vv1"))->isChecked());
+    // The channel list's columns.
+    auto* list = w.find<QTreeView>(QStringLiteral("ListView1"));
+    QStringList titles;
+    for (int c = 0; c < list->model()->columnCount(); ++c)
+        titles << list->model()->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(titles, QStringList({"信道", "接收频率MHz", "发射频率MHz", "接收亚音", "发射亚音",
+                                   "繁忙锁定", "尾音去除"}));
+    EXPECT_EQ(list->selectionBehavior(), QAbstractItemView::SelectRows);
+}
+
+// One editing session by mouse and keyboard; after every step each widget shows the form state.
+TEST_F(MainWindowTest, UserActionsRunTheRulesAndShowEverywhere) {
+    // A settings list, chosen with the keyboard; typed letters pick nothing.
+    auto* bandwidth = w.find<QComboBox>(QStringLiteral("Combo13"));
+    bandwidth->setFocus();
+    QTest::keyClicks(bandwidth, QStringLiteral("W"));
+    EXPECT_EQ(form().combo(SettingCombo::Bandwidth).text, QStringLiteral("Wide"));
+    QTest::keyClick(bandwidth, Qt::Key_Down);
+    EXPECT_EQ(form().combo(SettingCombo::Bandwidth).text, QStringLiteral("Narrow"));
+    expectWindowShowsForm(window());
+
+    // Scan on opens the scan controls; the box of an empty channel does not stay ticked.
+    click(QStringLiteral("Check1"));
+    EXPECT_TRUE(form().check(SettingCheck::ScanEnabled).checked);
+    click(QStringLiteral("Check3_2"));
+    EXPECT_FALSE(form().scanListBox(2).checked);
+    expectWindowShowsForm(window());
+
+    // A row click loads the panel; the entries take only digits and points, typed or pasted.
+    clickRow(3);
+    EXPECT_EQ(form().currentRow(), 3);
+    QLineEdit* rx = entryEditor(QStringLiteral("Combo15"));
+    rx->setFocus();
+    QTest::keyClicks(rx, QStringLiteral("4x0y3.1z"));
+    EXPECT_EQ(form().entry(editor::Entry::RxFrequency).text, QStringLiteral("403.1"));
+    QApplication::clipboard()->setText(QStringLiteral("2a5-6789012"));
+    QTest::keyClick(rx, Qt::Key_V, Qt::ControlModifier);
+    // Pasted characters pass the filter one by one: letters dropped, nine characters at most.
+    EXPECT_EQ(rx->text(), QStringLiteral("403.12567"));
+    EXPECT_EQ(form().entry(editor::Entry::RxFrequency).text, rx->text());
+    QLineEdit* rxTone = entryEditor(QStringLiteral("Combo10"));
+    rxTone->setFocus();
+    QTest::keyClicks(rxTone, QStringLiteral("88.5"));
+    click(QStringLiteral("Command2"));
+    EXPECT_EQ(rowCell(3, 1), QStringLiteral("403.12500"));  // raster-corrected on confirm
+    EXPECT_EQ(rowCell(3, 3).trimmed(), QStringLiteral("88.5"));
+    expectWindowShowsForm(window());
+
+    // Now channel 3 can join the scan list and appears in the priority-channel list.
+    click(QStringLiteral("Check3_2"));
+    EXPECT_TRUE(form().scanListBox(2).checked);
+    EXPECT_TRUE(form().combo(SettingCombo::PriorityChannel).items.contains("CH03"));
+    expectWindowShowsForm(window());
+
+    // The test view hides the scan list and renames the channel frame.
+    click(QStringLiteral("Command4"));
+    EXPECT_EQ(w.find<QGroupBox>(QStringLiteral("Frame5"))->title(), QStringLiteral("测试信道参数"));
+    EXPECT_TRUE(w.find<QWidget>(QStringLiteral("Frame10"))->isHidden());
+    EXPECT_EQ(rowCell(3, 1), QString());
+    click(QStringLiteral("Command3"));
+    expectWindowShowsForm(window());
+
+    // A band change answered Cancel leaves the band list showing the band in force.
+    w.prompter.answer(false);
+    auto* band = w.find<QComboBox>(QStringLiteral("Combo14"));
+    band->setFocus();
+    QTest::keyClick(band, Qt::Key_Down);
+    ASSERT_EQ(w.prompter.texts().size(), 1u);
+    EXPECT_EQ(band->currentText(), QStringLiteral("400-420MHz"));
+    EXPECT_EQ(rowCell(3, 1), QStringLiteral("403.12500"));
+    expectWindowShowsForm(window());
+}
+
+TEST_F(MainWindowTest, MenusAndToolbarAreAsTheProgramHasAlwaysHadThem) {
+    struct Item {
+        const char* name;
+        const char* caption;
+        const char* shortcut;
+    };
+    const std::vector<Item> items{
+        {"MM11", "新建(&N)", "Ctrl+N"},    {"mm12", "打开(&O)...", "Ctrl+O"},
+        {"mm13", "保存(&S)...", "Ctrl+S"}, {"mm14", "另存(&A)...", "Ctrl+A"},
+        {"mm16", "打印(&P)...", "Ctrl+P"}, {"mm15", "退出(&X)", "Ctrl+X"},
+        {"edi1", "读频(&R)", "Ctrl+R"},    {"edi2", "写频(&W)", "Ctrl+W"},
+        {"edi4", "调试(&F)...", "Ctrl+F"}, {"vv1", "COM1(&1)", ""},
+        {"vv2", "COM2(&2)", ""},           {"vv3", "COM3(&3)", ""},
+        {"vv4", "COM4(&4)", ""},           {"help1", "帮助(&H)....", ""},
+        {"help2", "关于(&A)....", ""},
+    };
+    for (const Item& item : items) {
+        SCOPED_TRACE(item.name);
+        auto* action = w.find<QAction>(QString::fromLatin1(item.name));
+        EXPECT_EQ(action->text(), QString::fromUtf8(item.caption));
+        EXPECT_EQ(action->shortcut(), QKeySequence(QString::fromLatin1(item.shortcut)));
+    }
+    QStringList menus;
+    for (QAction* menu : window().menuBar()->actions()) menus << menu->text();
+    EXPECT_EQ(menus, QStringList({"文件(&F)", "编辑(&E)", "通讯端口(&V)", "帮助(&H)"}));
+    QStringList file;
+    for (QAction* a : w.find<QMenu>(QStringLiteral("mm1"))->actions())
+        file << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+    EXPECT_EQ(file, QStringList({"MM11", "mm12", "mm13", "mm14", "-", "mm16", "-", "mm15"}));
+
+    QStringList toolbar;
+    for (QAction* a : w.find<QToolBar>(QStringLiteral("Toolbar1"))->actions())
+        toolbar << (a->isSeparator() ? QStringLiteral("-") : a->data().toString() + a->text());
+    EXPECT_EQ(toolbar,
+              QStringList({"A1新建", "A2打开", "A3保存", "-", "A4读频", "A5写频", "-", "A6调试"}));
+    auto* bar = w.find<QToolBar>(QStringLiteral("Toolbar1"));
+    EXPECT_EQ(bar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    EXPECT_EQ(bar->iconSize(), QSize(16, 16));
+}
+
+// The menu's keys act wherever the focus is, even where a line edit claims them.
+TEST_F(MainWindowTest, MenuKeysWinInsideEntriesListsAndCombos) {
+    clickRow(1);
+    QSignalSpy exits(&window(), &app::MainWindow::exitRequested);
+    const std::vector<QWidget*> places{
+        entryEditor(QStringLiteral("Combo15")), entryEditor(QStringLiteral("Combo11")),
+        w.find<QWidget>(QStringLiteral("ListView1")), w.find<QWidget>(QStringLiteral("Combo2"))};
+    for (QWidget* place : places) {
+        SCOPED_TRACE(place->objectName().toStdString());
+        place->setFocus();
+        const std::size_t asked = w.dialogs.asked.size();
+        QTest::keyClick(place, Qt::Key_A, Qt::ControlModifier);
+        ASSERT_EQ(w.dialogs.asked.size(), asked + 1);
+        EXPECT_EQ(w.dialogs.asked.back().title, QStringLiteral("另存为"));
+        const qsizetype exited = exits.size();
+        QTest::keyClick(place, Qt::Key_X, Qt::ControlModifier);
+        EXPECT_EQ(exits.size(), exited + 1);
+    }
+    // The entry's own text was neither selected nor cut.
+    EXPECT_EQ(entryEditor(QStringLiteral("Combo15"))->selectedText(), QString());
+}
+
+TEST_F(MainWindowTest, ToolbarKeysAndMenuShortcutsRunTheirCommands) {
+    QSignalSpy service(&window(), &app::MainWindow::serviceModeRequested);
+    const QString filter = QStringLiteral("对讲机文件(*.zml)");
+    for (const char* key : {"A2", "A3", "A6", "A7", "a1"}) window().runToolbarKey(key);
+    QTest::keyClick(&window(), Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClick(&window(), Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(&window(), Qt::Key_P, Qt::ControlModifier);
+    QTest::keyClick(&window(), Qt::Key_F, Qt::ControlModifier);
+    const std::vector<ScriptedDialogs::Asked> expected{
+        {"open", "打开文件", filter},
+        {"save", "保存文件", filter},
+        {"open", "打开文件", filter},
+        {"save", "保存文件", filter},
+        {"print", {}, {}},
+    };
+    EXPECT_EQ(w.dialogs.asked, expected);
+    EXPECT_EQ(service.size(), 2);
+
+    // A1 and Ctrl+N are New.
+    click(QStringLiteral("Check1"));
+    window().runToolbarKey(QStringLiteral("A1"));
+    EXPECT_EQ(form().combo(SettingCombo::PriorityChannel).text, QStringLiteral("CH01"));
+    EXPECT_FALSE(form().check(SettingCheck::ScanEnabled).checked);
+    expectWindowShowsForm(window());
+}
+
+TEST_F(MainWindowTest, SaveOpenAndPrintGoThroughTheDialogs) {
+    clickRow(2);
+    QTest::keyClicks(entryEditor(QStringLiteral("Combo15")), QStringLiteral("410.5"));
+    click(QStringLiteral("Command2"));
+    const QString saved = w.settings.file(QStringLiteral("radio.zml"));
+    w.dialogs.answer(saved);
+    window().saveFileAs();
+    window().newConfiguration();
+    EXPECT_EQ(rowCell(2, 1), QString());
+
+    w.dialogs.answer(saved);
+    window().openFile();
+    EXPECT_EQ(rowCell(2, 1), QStringLiteral("410.50000"));
+    expectWindowShowsForm(window());
+
+    // A file that is not a configuration: the message, and nothing changes.
+    const QString other = w.settings.file(QStringLiteral("other.txt"));
+    writeAll(other, "hello\r\n");
+    w.dialogs.answer(other);
+    window().openFile();
+    EXPECT_EQ(w.prompter.texts(), std::vector<QString>{files::kOpenFailedText});
+    EXPECT_EQ(rowCell(2, 1), QStringLiteral("410.50000"));
+
+    // Cancelled dialogs do nothing; the report goes to the printer chosen (a PDF here).
+    window().openFile();
+    window().printReport();
+    const QString pdf = w.settings.file(QStringLiteral("report.pdf"));
+    w.dialogs.answer(pdf);
+    window().printReport();
+    EXPECT_TRUE(readAll(pdf).startsWith("%PDF"));
+}
+
+TEST_F(MainWindowTest, PortMenuTicksTheChoiceStoresItAndNamesTheDevice) {
+    writeAll(w.settings.file(QStringLiteral("ports.conf")), "COM3=/dev/ttyZQ-test\n");
+    w.find<QAction>(QStringLiteral("vv3"))->trigger();
+    EXPECT_TRUE(w.find<QAction>(QStringLiteral("vv3"))->isChecked());
+    EXPECT_FALSE(w.find<QAction>(QStringLiteral("vv1"))->isChecked());
+    EXPECT_EQ(w.settings.read(QStringLiteral("Zemlo.dat")), QByteArray("\x03\x00", 2));
+    EXPECT_EQ(w.find<QAction>(QStringLiteral("vv3"))->toolTip(), QStringLiteral("/dev/ttyZQ-test"));
+    EXPECT_EQ(w.find<QAction>(QStringLiteral("vv4"))->toolTip(), link::PortMap::defaultDevice(4));
+}
+
+}  // namespace
+}  // namespace zq::test_support

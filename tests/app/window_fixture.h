@@ -1,0 +1,82 @@
+#pragma once
+
+#include "app/main_window.h"
+#include "app/window_dialogs.h"
+#include "tests/support/recording_prompter.h"
+#include "tests/support/temp_folder.h"
+
+#include <QComboBox>
+#include <QPrinter>
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace zq::test_support {
+
+// Answers the window's file and printer dialogs from queues and records each one asked.
+class ScriptedDialogs final : public app::WindowDialogs {
+  public:
+    struct Asked {
+        QString kind;  // "open", "save", "print"
+        QString title;
+        QString filter;
+        friend bool operator==(const Asked&, const Asked&) = default;
+    };
+
+    std::optional<QString> openFileName(const QString& title, const QString& filter) override {
+        asked.push_back({QStringLiteral("open"), title, filter});
+        return next();
+    }
+    std::optional<QString> saveFileName(const QString& title, const QString& filter) override {
+        asked.push_back({QStringLiteral("save"), title, filter});
+        return next();
+    }
+    bool setUpPrinter(QPrinter& printer) override {
+        asked.push_back({QStringLiteral("print"), {}, {}});
+        const std::optional<QString> pdf = next();
+        if (!pdf) return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(*pdf);
+        return true;
+    }
+
+    // The next dialog is answered with `path` (a PDF file for the printer), or cancelled.
+    void answer(std::optional<QString> path) { answers.push_back(std::move(path)); }
+
+    std::vector<Asked> asked;
+    std::deque<std::optional<QString>> answers;
+
+  private:
+    std::optional<QString> next() {
+        if (answers.empty()) return std::nullopt;
+        std::optional<QString> a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+};
+
+// A main window with its settings in a folder of its own; COM1 stands for `com1Device`.
+struct WindowUnderTest {
+    explicit WindowUnderTest(const QString& com1Device = QStringLiteral("/nonexistent/ttyZQ")) {
+        writeAll(settings.file(QStringLiteral("ports.conf")),
+                 QStringLiteral("COM1=%1\n").arg(com1Device).toUtf8());
+        window = std::make_unique<app::MainWindow>(app::MainWindowSetup{
+            prompter, dialogs, {settings.path(), settings.path()}, settings.file("help")});
+    }
+
+    template <typename W>
+    W* find(const QString& name) const {
+        W* widget = window->findChild<W*>(name);
+        EXPECT_NE(widget, nullptr) << name.toStdString();
+        return widget;
+    }
+
+    TempFolder settings;
+    RecordingPrompter prompter;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<app::MainWindow> window;
+};
+
+}  // namespace zq::test_support
