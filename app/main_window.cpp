@@ -88,9 +88,9 @@ class MainWindow::TransferView final : public transfer::TransferObserver {
     void setWindowEnabled(bool enabled) override { window_.setEnabled(enabled); }
     void setStatusText(const QString& text) override { window_.status_->setText(shownText(text)); }
     void showProgress(int maximum) override {
+        window_.progress_->show();
         window_.progress_->setRange(0, maximum);
         window_.progress_->setValue(0);
-        window_.progress_->show();
     }
     void setProgress(int value) override { window_.progress_->setValue(value); }
     void hideProgress() override { window_.progress_->hide(); }

@@ -1,0 +1,144 @@
+// Reads and writes started from the window, against the emulated radio on a pseudo-terminal
+// opened by the real serial port class, on the real clock.
+#include "form_state_shown.h"
+#include "window_fixture.h"
+
+#include "files/configuration_file.h"
+#include "tests/support/radio_on_pty.h"
+#include "transfer/transfer_observer.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
+
+namespace zq::test_support {
+namespace {
+
+using editor::Entry;
+
+// What the window looked like each time the progress bar moved.
+struct Moment {
+    bool barVisible;
+    bool windowEnabled;
+    QString status;
+};
+
+class WindowTransferTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(radio.start(folder.file(QStringLiteral("radio"))), QString());
+        w = std::make_unique<WindowUnderTest>(folder.file(QStringLiteral("radio")));
+        w->window->show();
+        bar = w->find<QProgressBar>(QStringLiteral("ProgressBar1"));
+        QObject::connect(bar, &QProgressBar::valueChanged, [this](int) {
+            moments.push_back({bar->isVisible(), w->window->isEnabled(),
+                               w->find<QLabel>(QStringLiteral("Label35"))->text()});
+        });
+    }
+
+    // A configuration with two channels and scan on, saved as a file and opened in the window.
+    void openPreparedFile() {
+        RecordingPrompter quiet;
+        editor::FormState form(quiet);
+        form.resetConfiguration();
+        const auto channel = [&](int row, const char* rx, const char* tx, const char* tone) {
+            form.selectRow(row);
+            form.setEntryText(Entry::RxFrequency, QString::fromLatin1(rx));
+            form.setEntryText(Entry::TxFrequency, QString::fromLatin1(tx));
+            form.setEntryText(Entry::RxTone, QString::fromLatin1(tone));
+            form.confirmChannel();
+        };
+        channel(1, "401.0125", "406.0125", "88.5");
+        channel(4, "419.5", "419.5", "");
+        form.setCheck(editor::SettingCheck::ScanEnabled, true);
+        form.setScanListBox(0, true);
+        form.setScanListBox(3, true);
+        const QString path = folder.file(QStringLiteral("prepared.zml"));
+        ASSERT_EQ(files::saveConfiguration(form, path), files::SaveResult::Saved);
+        w->dialogs.answer(path);
+        w->window->openFile();
+        prepared = w->window->form().configuration();
+    }
+
+    TempFolder folder;
+    RadioOnPty radio;
+    std::unique_ptr<WindowUnderTest> w;
+    QProgressBar* bar = nullptr;
+    std::vector<Moment> moments;
+    model::RadioConfiguration prepared;
+};
+
+TEST_F(WindowTransferTest, WriteThenReadBackShowsTheRadioWithTheWindowDisabledMeanwhile) {
+    openPreparedFile();
+    w->window->runToolbarKey(QStringLiteral("A5"));
+    ASSERT_TRUE(w->prompter.shown.empty()) << w->prompter.texts().front().toStdString();
+    ASSERT_FALSE(moments.empty());
+    for (const Moment& m : moments) {
+        EXPECT_TRUE(m.barVisible);
+        EXPECT_FALSE(m.windowEnabled);
+        EXPECT_EQ(m.status, transfer::kWritingStatus);
+    }
+    EXPECT_TRUE(w->window->isEnabled());
+    EXPECT_TRUE(bar->isHidden());
+
+    w->window->newConfiguration();
+    moments.clear();
+    w->window->runToolbarKey(QStringLiteral("A4"));
+    ASSERT_TRUE(w->prompter.shown.empty()) << w->prompter.texts().front().toStdString();
+    ASSERT_FALSE(moments.empty());
+    EXPECT_EQ(moments.front().status, transfer::kReadingStatus);
+    EXPECT_FALSE(moments.front().windowEnabled);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_TRUE(w->window->isEnabled());
+
+    const model::RadioConfiguration read = w->window->form().configuration();
+    for (int record = 1; record <= 16; ++record)
+        for (model::Field f : {model::Field::RxFrequency, model::Field::TxFrequency})
+            EXPECT_EQ(read.channels.at(record).field(f).trimmed().toDouble(),
+                      prepared.channels.at(record).field(f).trimmed().toDouble())
+                << record;
+    EXPECT_TRUE(w->window->form().scanListBox(3).checked);
+    expectWindowShowsForm(*w->window);
+}
+
+TEST_F(WindowTransferTest, NoRadioIsToldAndTheWindowIsUsableAgain) {
+    radio.stop();
+    w->window->runToolbarKey(QStringLiteral("A4"));
+    ASSERT_EQ(w->prompter.shown.size(), 1u);
+    EXPECT_EQ(w->prompter.shown[0].text, transfer::kNoRadioText);
+    EXPECT_EQ(w->prompter.shown[0].title, QStringLiteral("系统信息"));
+    EXPECT_EQ(w->prompter.shown[0].icon, editor::MessageIcon::Warning);
+    EXPECT_TRUE(w->window->isEnabled());
+    EXPECT_TRUE(bar->isHidden());
+}
+
+TEST_F(WindowTransferTest, RadioVanishingDuringAReadLeavesTheFormAsItWas) {
+    openPreparedFile();
+    const editor::FormState before = w->window->form();
+    QObject::connect(bar, &QProgressBar::valueChanged, [this](int value) {
+        if (value == 5) radio.stop();
+    });
+    w->window->readFromRadio();
+    ASSERT_EQ(w->prompter.shown.size(), 1u);
+    EXPECT_EQ(w->prompter.shown[0].text, transfer::kConnectionErrorText);
+    EXPECT_TRUE(w->window->form().configuration() == before.configuration());
+    EXPECT_TRUE(w->window->isEnabled());
+}
+
+TEST_F(WindowTransferTest, ClosingDuringATransferWaitsForItsEnd) {
+    bool closeTried = false;
+    QObject::connect(bar, &QProgressBar::valueChanged, [&](int value) {
+        if (value != 3 || closeTried) return;
+        closeTried = true;
+        EXPECT_FALSE(w->window->close());  // refused for now
+    });
+    EXPECT_EQ(w->window->readFromRadio(), transfer::TransferResult::Success);
+    EXPECT_TRUE(closeTried);
+    EXPECT_TRUE(w->window->isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w->window->isVisible());
+    EXPECT_FALSE(w->window->link().isOpen());
+}
+
+}  // namespace
+}  // namespace zq::test_support
