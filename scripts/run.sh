@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, starts the radio emulator on a pseudo-terminal and reads it
-# with the program: what a dealer sees with a radio on the cable. With arguments, runs
-# zq572ctl with them instead; the argument @radio stands for the emulated radio's port:
+# Installs what is missing, builds, starts the radio emulator as the demo radio on a
+# pseudo-terminal and opens the window on it: what a dealer sees with a radio on the cable.
+# 读频(&R) reads it. Without a display it reads the radio with zq572ctl instead, shows what it
+# holds and prints the report to a PDF. With arguments, runs zq572ctl with them; the argument
+# @radio stands for the emulated radio's port:
 #     scripts/run.sh write --port @radio my.zml
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -9,26 +11,9 @@ cd "$top"
 scripts/setup.sh
 scripts/build.sh build
 work=$(mktemp -d)
-build/sim/zq572-sim --link "$work/radio" --save "$work/radio.bin" &
-sim=$!
-trap 'kill $sim 2>/dev/null; wait $sim 2>/dev/null || true' EXIT
-# The emulator makes its link once the terminal is ready; give it five seconds, and stop here
-# rather than let zq572ctl report a missing radio that was never there.
-for _ in $(seq 50); do
-    [ -e "$work/radio" ] && break
-    if ! kill -0 "$sim" 2>/dev/null; then
-        status=0
-        wait "$sim" || status=$?
-        echo "run.sh: the radio emulator stopped (exit status $status) before its port appeared" >&2
-        exit 1
-    fi
-    sleep 0.1
-done
-if [ ! -e "$work/radio" ]; then
-    echo "run.sh: the radio emulator did not come up within 5 s (no $work/radio)" >&2
-    exit 1
-fi
-export RADIO="$work/radio"
+# shellcheck source=scripts/emulator.bash
+source scripts/emulator.bash
+start_emulator "$work" --demo --save "$work/radio.bin"
 
 if (($#)); then
     args=()
@@ -36,6 +21,19 @@ if (($#)); then
     build/cli/zq572ctl "${args[@]}"
     exit
 fi
+
+window=build/app/zq572
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "run.sh: no display (neither DISPLAY nor WAYLAND_DISPLAY is set): the command-line demo instead of the window"
+elif [ ! -x "$window" ]; then
+    echo "run.sh: the window is not built ($window is missing): the command-line demo instead"
+else
+    write_port_map "$work/settings"
+    echo "Opening the window on the demo radio at $RADIO (COM1); 读频(&R) reads it."
+    "$window" --settings-folder "$work/settings"
+    exit
+fi
+
 echo "Reading the emulated radio at $RADIO ..."
 build/cli/zq572ctl read --port "$RADIO" --out "$work/radio.zml"
 build/cli/zq572ctl show "$work/radio.zml"

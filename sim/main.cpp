@@ -2,6 +2,7 @@
 
 #include "link/real_clock.h"
 #include "link/trace.h"
+#include "sim/demo_radio.h"
 #include "sim/pty_radio.h"
 #include "sim/radio_emulator.h"
 #include "sim/radio_image.h"
@@ -50,7 +51,7 @@ int main(int argc, char* argv[]) {
     }
     const zq::sim::SimOptions& options = parsed.options;
 
-    zq::sim::RadioImage image = zq::sim::defaultImage();
+    zq::sim::RadioImage image = options.demo ? zq::sim::demoImage() : zq::sim::defaultImage();
     if (!options.imagePath.isEmpty()) {
         const auto loaded = zq::sim::loadImage(options.imagePath);
         if (!loaded.image) {

@@ -30,6 +30,9 @@ QString simUsage() {
         "\n"
         "  --link PATH          put a symbolic link to the terminal at PATH\n"
         "  --image FILE         start from this 1024-byte memory image\n"
+        "  --demo               start as a demo radio instead: eight business channels in\n"
+        "                       450-470 MHz with tones, a repeater pair, scan with a priority\n"
+        "                       channel\n"
         "  --save FILE          write the memory image to FILE on exit\n"
         "  --trace FILE         record every byte both ways with its time\n"
         "  --reply-delay MS     answer MS milliseconds after the byte that asks\n"
@@ -59,6 +62,10 @@ SimOptionsParse parseSimOptions(const QStringList& arguments) {
         }
         if (name == QLatin1String("--silent")) {
             options.faults.silent = true;
+            continue;
+        }
+        if (name == QLatin1String("--demo")) {
+            options.demo = true;
             continue;
         }
         if (i + 1 >= arguments.size())
@@ -114,6 +121,8 @@ SimOptionsParse parseSimOptions(const QStringList& arguments) {
             return fail(QStringLiteral("unknown option: %1").arg(name));
         }
     }
+    if (options.demo && !options.imagePath.isEmpty())
+        return fail(QStringLiteral("--demo and --image exclude each other"));
     return result;
 }
 

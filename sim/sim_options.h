@@ -13,6 +13,7 @@ namespace zq::sim {
 struct SimOptions {
     QString linkPath;   // --link PATH: a symbolic link to the terminal
     QString imagePath;  // --image FILE: the memory to start from
+    bool demo = false;  // --demo: start as the demo radio instead
     QString savePath;   // --save FILE: where the memory goes on exit
     QString tracePath;  // --trace FILE
     std::uint32_t replyDelayMs = 0;

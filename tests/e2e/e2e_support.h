@@ -6,6 +6,8 @@
 #include "tests/support/temp_folder.h"
 
 #include <QByteArray>
+#include <QProcess>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -23,5 +25,16 @@ inline QByteArray exchange(link::SerialLink& port, link::Clock& clock, const QBy
     clock.waitMs(settleMs);
     return port.takeAll();
 }
+
+#ifdef ZQ572_SIM_PROGRAM
+// Starts zq572-sim and waits until it says where the radio is.
+inline bool startSimulator(QProcess& process, const QStringList& arguments) {
+    process.start(QStringLiteral(ZQ572_SIM_PROGRAM), arguments);
+    if (!process.waitForStarted(5000)) return false;
+    while (!process.canReadLine())
+        if (!process.waitForReadyRead(5000)) return false;
+    return process.readLine().startsWith("zq572-sim: radio on /dev/");
+}
+#endif
 
 }  // namespace zq::e2e

@@ -36,6 +36,7 @@ TEST(SimOptions, MistakesAreReported) {
         {"--bad-byte", "1=2=3"},
         {"--reply-delay", "-1"},
         {"--short-at", "010x"},
+        {"--image", "in.bin", "--demo"},
     };
     for (const QStringList& arguments : cases)
         EXPECT_NE(parseSimOptions(arguments).error, "") << arguments.join(' ').toStdString();

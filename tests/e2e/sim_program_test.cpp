@@ -12,19 +12,6 @@
 using namespace zq;
 using namespace zq::e2e;
 
-namespace {
-
-// Starts the emulator and waits until it says where the radio is.
-bool startSimulator(QProcess& process, const QStringList& arguments) {
-    process.start(QStringLiteral(ZQ572_SIM_PROGRAM), arguments);
-    if (!process.waitForStarted(5000)) return false;
-    while (!process.canReadLine())
-        if (!process.waitForReadyRead(5000)) return false;
-    return process.readLine().startsWith("zq572-sim: radio on /dev/");
-}
-
-}  // namespace
-
 TEST(SimProgram, ServesAnImageAndSavesItOnTermination) {
     TempFolder folder;
     sim::RadioImage image{};
@@ -74,6 +61,7 @@ TEST(SimProgram, CommandLineMistakes) {
     folder.write("short.bin", "too short");
     const std::pair<QStringList, int> cases[] = {
         {{"--nak-at", "zero"}, 2},
+        {{"--demo", "--image", folder.file("short.bin")}, 2},
         {{"--image", folder.file("short.bin")}, 1},
         {{"--link", folder.file("occupied")}, 1},
     };

@@ -1,6 +1,7 @@
 #include "transfer/write_to_radio.h"
 
 #include "codec/memory_map.h"
+#include "sim/demo_radio.h"
 #include "transfer_fixture.h"
 
 #include <numeric>
@@ -111,6 +112,17 @@ TEST_F(WriteToRadio, WholeWriteFollowsThePacingOfEveryBlock) {
     EXPECT_TRUE(prompter.shown.empty());
     EXPECT_EQ(radio.image()[0x10], 0x00);
     EXPECT_EQ(radio.image()[0x13], 0x13);
+}
+
+// The emulator's demo radio is built without the write; it must still be exactly what the write
+// leaves behind.
+TEST_F(WriteToRadio, TheDemoRadioHoldsWhatAWriteOfTheDemoLeavesInAnErasedRadio) {
+    sim::RadioImage erased;
+    erased.fill(0xFF);
+    radio.setImage(erased);
+    ASSERT_EQ(writeToRadio(sim::demoConfiguration(), session, ports, observer),
+              TransferResult::Success);
+    EXPECT_EQ(radio.image(), sim::demoImage());
 }
 
 TEST_F(WriteToRadio, EveryRequiredAcknowledgementIsChecked) {
