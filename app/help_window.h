@@ -1,17 +1,45 @@
 #pragma once
-// placeholder until the help window lands
+
+#include <QString>
 #include <QWidget>
+
+class QPushButton;
+class QTextBrowser;
+
 namespace zq::app {
+
+// The page the help opens at.
+inline const QString kHelpHomeTopic = QStringLiteral("概述.htm");
+
+// The folder of help pages the program uses: "help" beside the executable when it exists (the
+// build folder, a copied program), else "../share/zq572/help" from the executable's folder (an
+// installed package). When neither exists, the first: the help window then names it in its
+// report of the missing page.
+QString defaultHelpFolder();
+// The same choice for a program in programFolder.
+QString helpFolderFor(const QString& programFolder);
+
+// The help: a window of its own with the pages of a folder of HTML files, links between them,
+// back, forward and home. A page that is not there (a missing folder, a link to a page that was
+// never written) shows a short report inside the window instead; nothing is modal. Links to
+// web addresses open in the desktop's browser.
 class HelpWindow : public QWidget {
+    Q_OBJECT
+
   public:
-    explicit HelpWindow(const QString& folder, QWidget* parent = nullptr)
-        : QWidget(parent), folder_(folder) {}
-    void showTopic(const QString&) {}
+    explicit HelpWindow(QString helpFolder, QWidget* parent = nullptr);
+
+    // Opens the page fileName of the help folder ("概述.htm"). The caller shows the window.
+    void showTopic(const QString& fileName);
+
+    const QString& helpFolder() const { return helpFolder_; }
 
   private:
-    QString folder_;
+    QString helpFolder_;
+    QTextBrowser* browser_;
+    QPushButton* backButton_;
+    QPushButton* forwardButton_;
+    QPushButton* homeButton_;
 };
-inline QString defaultHelpFolder() {
-    return {};
-}
+
 }  // namespace zq::app
