@@ -383,6 +383,8 @@ void MainWindow::printReport() {
 transfer::TransferResult MainWindow::readFromRadio() {
     if (transferRunning_) return transfer::TransferResult::NoRadio;
     transferRunning_ = true;
+    // A port that has to be opened again (a cable pulled) opens where ports.conf says now.
+    loadPortMap();
     TransferView view(*this);
     const transfer::RadioRead read = transfer::readFromRadio(session_, ports_, view);
     if (read.result == transfer::TransferResult::Success)
@@ -394,6 +396,7 @@ transfer::TransferResult MainWindow::readFromRadio() {
 transfer::TransferResult MainWindow::writeToRadio() {
     if (transferRunning_) return transfer::TransferResult::NoRadio;
     transferRunning_ = true;
+    loadPortMap();
     TransferView view(*this);
     const transfer::TransferResult result =
         transfer::writeToRadio(form_.configuration(), session_, ports_, view);

@@ -76,6 +76,8 @@ class PanelBuilder {
         combo->setObjectName(objectNameOf(id));
         combo->installEventFilter(new SettingKeyFilter(id, combo));
         combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        // The lists of a frame line up: each takes the width its column has.
+        combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         view_.combos[static_cast<std::size_t>(id)] = combo;
         return combo;
     }

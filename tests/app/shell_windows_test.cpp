@@ -2,16 +2,25 @@
 // way of taking text in.
 #include "app/about_dialog.h"
 #include "app/entry_line_edit.h"
+#include "app/help_window.h"
+#include "app/main_window.h"
+#include "app/message_box_prompter.h"
 #include "app/splash_window.h"
 #include "editor/form_state.h"
+#include "tests/app/window_fixture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QDropEvent>
 #include <QInputMethodEvent>
+#include <QLabel>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -57,6 +66,47 @@ TEST(AboutDialog, ClosesWithItsButtonEnterAndEsc) {
     }
 }
 
+// The real message boxes: title, icon, text, Chinese buttons, and the answer taken from the
+// button pressed.
+TEST(MessageBoxPrompter, ShowsBoxesWithTheirTitlesIconsAndButtons) {
+    struct Seen {
+        QString title, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QStringList buttons;
+    };
+    MessageBoxPrompter prompter;
+    Seen seen;
+    const auto answerWith = [&](const QString& press) {
+        QTimer::singleShot(0, [&seen, press] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            seen = {box->windowTitle(), box->text(), box->icon(), {}};
+            for (QAbstractButton* b : box->buttons()) seen.buttons << b->text();
+            seen.buttons.sort();
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == press) b->click();
+        });
+    };
+    answerWith(QStringLiteral("取消"));
+    EXPECT_FALSE(prompter.askOkCancel(QStringLiteral("改变?"), QStringLiteral("请确认")));
+    EXPECT_EQ(seen.title, QStringLiteral("请确认"));
+    EXPECT_EQ(seen.icon, QMessageBox::Warning);
+    EXPECT_EQ(seen.buttons, QStringList({"取消", "确定"}));
+    answerWith(QStringLiteral("确定"));
+    EXPECT_TRUE(prompter.askOkCancel(QStringLiteral("改变?"), QStringLiteral("请确认")));
+
+    answerWith(QStringLiteral("确定"));
+    prompter.tell(QStringLiteral("请注意"), QStringLiteral("Message"), editor::MessageIcon::None);
+    EXPECT_EQ(seen.title, QStringLiteral("Message"));
+    EXPECT_EQ(seen.text, QStringLiteral("请注意"));
+    EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(seen.buttons, QStringList({"确定"}));
+    answerWith(QStringLiteral("确定"));
+    prompter.tell(QStringLiteral("未连接对讲机!"), QStringLiteral("系统信息"),
+                  editor::MessageIcon::Warning);
+    EXPECT_EQ(seen.icon, QMessageBox::Warning);
+}
+
 // Text reaches a frequency entry only through its key filter, however it comes.
 TEST(EntryLineEdit, EveryWayInPassesTheKeyFilter) {
     const auto filter = [](char16_t key, const QString& text, bool selected) {
@@ -100,6 +150,34 @@ TEST(EntryLineEdit, EveryWayInPassesTheKeyFilter) {
         EXPECT_EQ(entry.text(), expected);
         ASSERT_FALSE(edits.isEmpty());
         EXPECT_EQ(edits.last(), expected);
+    }
+}
+
+// No text of any window is cut: every label and button is at least as large as its text needs.
+// With ZQ_PICTURES_DIR set, each window is also saved as a picture there, to be looked at.
+TEST(WindowPictures, NoTextIsCut) {
+    test_support::WindowUnderTest main;
+    SplashWindow splash([] {});
+    AboutDialog about;
+    HelpWindow help(defaultHelpFolder());
+    help.showTopic(QStringLiteral("概述.htm"));
+    const std::vector<std::pair<const char*, QWidget*>> windows{
+        {"main", main.window.get()}, {"splash", &splash}, {"about", &about}, {"help", &help}};
+    const QString pictures = qEnvironmentVariable("ZQ_PICTURES_DIR");
+    for (const auto& [name, window] : windows) {
+        SCOPED_TRACE(name);
+        window->show();
+        QApplication::processEvents();
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(window) ||
+                (!qobject_cast<QLabel*>(w) && !qobject_cast<QAbstractButton*>(w)))
+                continue;
+            const QSize need = w->minimumSizeHint().expandedTo(QSize(0, 0));
+            EXPECT_GE(w->width(), need.width()) << w->objectName().toStdString();
+            EXPECT_GE(w->height(), need.height()) << w->objectName().toStdString();
+        }
+        if (!pictures.isEmpty())
+            window->grab().save(QDir(pictures).filePath(QString::fromLatin1(name) + ".png"));
     }
 }
 

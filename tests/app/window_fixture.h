@@ -43,18 +43,22 @@ class ScriptedDialogs final : public app::WindowDialogs {
     }
 
     // The next dialog is answered with `path` (a PDF file for the printer), or cancelled.
-    void answer(std::optional<QString> path) { answers.push_back(std::move(path)); }
+    void answer(const QString& path) { answers.push_back(path); }
+    void cancel() { answers.push_back(QString()); }
 
     std::vector<Asked> asked;
-    std::deque<std::optional<QString>> answers;
 
   private:
+    // Dialogs beyond the answers given are cancelled.
     std::optional<QString> next() {
         if (answers.empty()) return std::nullopt;
-        std::optional<QString> a = answers.front();
+        const QString path = answers.front();
         answers.pop_front();
-        return a;
+        if (path.isNull()) return std::nullopt;
+        return path;
     }
+
+    std::deque<QString> answers;  // a null text cancels
 };
 
 // A main window with its settings in a folder of its own; COM1 stands for `com1Device`.
