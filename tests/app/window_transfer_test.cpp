@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <QSignalSpy>
+#include <QTest>
 
 namespace zq::test_support {
 namespace {
@@ -125,15 +127,21 @@ TEST_F(WindowTransferTest, RadioVanishingDuringAReadLeavesTheFormAsItWas) {
     EXPECT_TRUE(w->window->isEnabled());
 }
 
-TEST_F(WindowTransferTest, ClosingDuringATransferWaitsForItsEnd) {
+TEST_F(WindowTransferTest, KeysAndTheCloseBoxDuringATransferWaitForItsEnd) {
     bool closeTried = false;
     QObject::connect(bar, &QProgressBar::valueChanged, [&](int value) {
         if (value != 3 || closeTried) return;
         closeTried = true;
+        // The window is disabled: its keys start nothing.
+        for (Qt::Key key : {Qt::Key_O, Qt::Key_N, Qt::Key_R, Qt::Key_X})
+            QTest::keyClick(w->window.get(), key, Qt::ControlModifier);
+        EXPECT_TRUE(w->dialogs.asked.empty());
         EXPECT_FALSE(w->window->close());  // refused for now
     });
+    QSignalSpy exits(w->window.get(), &app::MainWindow::exitRequested);
     EXPECT_EQ(w->window->readFromRadio(), transfer::TransferResult::Success);
     EXPECT_TRUE(closeTried);
+    EXPECT_EQ(exits.size(), 0);
     EXPECT_TRUE(w->window->isVisible());
     QCoreApplication::processEvents();
     EXPECT_FALSE(w->window->isVisible());
