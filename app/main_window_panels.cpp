@@ -57,41 +57,24 @@ class PanelBuilder {
   public:
     PanelBuilder(FormView& view, const editor::FormState& form) : view_(view), form_(form) {}
 
-    QGroupBox* frame(FrameId id, QWidget* parent) {
-        auto* box = new QGroupBox(parent);
-        box->setObjectName(objectNameOf(id));
-        view_.frames[static_cast<std::size_t>(id)] = box;
-        return box;
-    }
-
-    QLabel* label(LabelId id, QWidget* parent) {
-        auto* label = new QLabel(parent);
-        label->setObjectName(objectNameOf(id));
-        view_.labels[static_cast<std::size_t>(id)] = label;
-        return label;
+    QGroupBox* frame(FrameId id, QWidget* parent) { return named(id, parent, view_.frames); }
+    QLabel* label(LabelId id, QWidget* parent) { return named(id, parent, view_.labels); }
+    QCheckBox* check(SettingCheck id, QWidget* parent) { return named(id, parent, view_.checks); }
+    QCheckBox* panelCheck(PanelCheck id, QWidget* parent) {
+        return named(id, parent, view_.panelChecks);
     }
 
     QComboBox* setting(SettingCombo id, QWidget* parent) {
-        auto* combo = new QComboBox(parent);
-        combo->setObjectName(objectNameOf(id));
+        QComboBox* combo = named(id, parent, view_.combos);
         combo->installEventFilter(new SettingKeyFilter(id, combo));
         combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         // The lists of a frame line up: each takes the width its column has.
         combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        view_.combos[static_cast<std::size_t>(id)] = combo;
         return combo;
     }
 
-    QCheckBox* check(SettingCheck id, QWidget* parent) {
-        auto* box = new QCheckBox(parent);
-        box->setObjectName(objectNameOf(id));
-        view_.checks[static_cast<std::size_t>(id)] = box;
-        return box;
-    }
-
     QComboBox* entry(Entry id, QWidget* parent) {
-        auto* combo = new QComboBox(parent);
-        combo->setObjectName(objectNameOf(id));
+        QComboBox* combo = named(id, parent, view_.entries);
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
         auto* edit = new EntryLineEdit(
@@ -104,22 +87,12 @@ class PanelBuilder {
         combo->setMaxVisibleItems(16);
         // Wide enough for the pattern 000.00000 and the longest tone.
         combo->setMinimumContentsLength(9);
-        view_.entries[static_cast<std::size_t>(id)] = combo;
         return combo;
     }
 
-    QCheckBox* panelCheck(PanelCheck id, QWidget* parent) {
-        auto* box = new QCheckBox(parent);
-        box->setObjectName(objectNameOf(id));
-        view_.panelChecks[static_cast<std::size_t>(id)] = box;
-        return box;
-    }
-
     QPushButton* button(ButtonId id, QWidget* parent) {
-        auto* button = new QPushButton(parent);
-        button->setObjectName(objectNameOf(id));
+        QPushButton* button = named(id, parent, view_.buttons);
         button->setAutoDefault(false);
-        view_.buttons[static_cast<std::size_t>(id)] = button;
         return button;
     }
 
@@ -260,6 +233,15 @@ class PanelBuilder {
     }
 
   private:
+    // A widget under its designer name, entered into the view's table of its kind.
+    template <typename W, typename Id, std::size_t N>
+    static W* named(Id id, QWidget* parent, std::array<W*, N>& table) {
+        auto* widget = new W(parent);
+        widget->setObjectName(objectNameOf(id));
+        table.at(static_cast<std::size_t>(id)) = widget;
+        return widget;
+    }
+
     static void addRow(QGridLayout* grid, int row, int column, QLabel* label, QWidget* field) {
         label->setBuddy(field);
         grid->addWidget(label, row, column, Qt::AlignRight | Qt::AlignVCenter);
