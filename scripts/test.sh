@@ -19,7 +19,11 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 # ThreadSanitizer cannot share a build with AddressSanitizer; only the programs labelled threads
 # need it, so only they are built. A label lost on the way must not pass as "no tests, no races".
 scripts/build.sh build-tsan -DZQ_TSAN=ON --target zq_thread_tests
-ctest --test-dir build-tsan -L threads --no-tests=error --output-on-failure --parallel "$(nproc)"
+# Qt itself is not built with ThreadSanitizer: it paints on a thread pool of its own, synchronised
+# in ways the sanitizer cannot see, so accesses made inside Qt's libraries are not judged; every
+# access made by our own code still is.
+TSAN_OPTIONS=ignore_noninstrumented_modules=1 \
+    ctest --test-dir build-tsan -L threads --no-tests=error --output-on-failure --parallel "$(nproc)"
 
 if [ -x scripts/fuzz.sh ]; then scripts/fuzz.sh; fi
 echo "All tests passed."
