@@ -3,12 +3,14 @@
 #include "app/about_dialog.h"
 #include "app/artwork.h"
 #include "app/help_window.h"
+#include "app/login_dialog.h"
 #include "app/main_window_panels.h"
 #include "app/shown_text.h"
 #include "app/window_dialogs.h"
 #include "files/configuration_file.h"
 #include "files/report_layout.h"
 #include "files/report_printer.h"
+#include "service/service_credentials.h"
 #include "transfer/read_from_radio.h"
 #include "transfer/write_to_radio.h"
 
@@ -411,9 +413,27 @@ void MainWindow::afterTransfer() {
     if (closeAfterTransfer_) QTimer::singleShot(0, this, &QWidget::close);
 }
 
+// The service-mode command: the login the first time in a run, afterwards the calibration window
+// at once. The login is read from its file each time, so a password just changed with
+// zq572ctl service-password is the one asked for.
 void MainWindow::openServiceMode() {
-    emit serviceModeRequested();
+    if (serviceState_.unlocked) {
+        openCalibrationWindow();
+        return;
+    }
+    const service::ServiceCredentials credentials =
+        service::ServiceCredentials::loadOrCreate(credentialsPath());
+    LoginDialog login(
+        credentials, serviceState_, setup_.prompter, clock_, [this] { openCalibrationWindow(); },
+        this);
+    setup_.dialogs.runModal(login);
 }
+
+QString MainWindow::credentialsPath() const {
+    return ports_.settingsFile().siblingPath(service::kCredentialsFileName);
+}
+
+void MainWindow::openCalibrationWindow() {}
 
 void MainWindow::selectPort(int n) {
     loadPortMap();
@@ -446,7 +466,7 @@ void MainWindow::showHelp() {
 
 void MainWindow::showAbout() {
     AboutDialog about(this);
-    about.exec();
+    setup_.dialogs.runModal(about);
 }
 
 void MainWindow::exitProgram() {

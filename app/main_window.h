@@ -7,6 +7,7 @@
 #include "link/port_selection.h"
 #include "link/qserialport_link.h"
 #include "link/real_clock.h"
+#include "service/service_state.h"
 #include "transfer/transfer_observer.h"
 
 #include <QMainWindow>
@@ -46,6 +47,9 @@ class MainWindow final : public QMainWindow {
     const editor::FormState& form() const { return form_; }
     const link::PortSelection& ports() const { return ports_; }
     link::QSerialPortLink& link() { return link_; }
+    const service::ServiceState& serviceState() const { return serviceState_; }
+    // Where the service-mode login is kept: beside the settings file.
+    QString credentialsPath() const;
     bool transferRunning() const { return transferRunning_; }
 
     // The commands of the menus and the toolbar.
@@ -67,8 +71,6 @@ class MainWindow final : public QMainWindow {
   signals:
     // "退出(&X)": the program is to end at once, without closing any window.
     void exitRequested();
-    // "调试(&F)...", Ctrl+F, toolbar "A6".
-    void serviceModeRequested();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -85,6 +87,7 @@ class MainWindow final : public QMainWindow {
     void showPortChoice();
     void loadPortMap();
     void afterTransfer();
+    void openCalibrationWindow();
 
     // Runs a change of the form state and shows what it changed. `touched` is the control the
     // user acted on: it is shown in full afterwards, since a rule may have refused the change
@@ -105,6 +108,7 @@ class MainWindow final : public QMainWindow {
     std::array<QAction*, link::kLastPortNumber> portActions_{};
     QActionGroup* portGroup_ = nullptr;
     std::unique_ptr<HelpWindow> help_;
+    service::ServiceState serviceState_;
     bool transferRunning_ = false;
     bool closeAfterTransfer_ = false;
 };

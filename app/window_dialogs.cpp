@@ -22,6 +22,10 @@ std::optional<QString> QtWindowDialogs::saveFileName(const QString& title, const
     return path;
 }
 
+void QtWindowDialogs::runModal(QDialog& dialog) {
+    dialog.exec();
+}
+
 bool QtWindowDialogs::setUpPrinter(QPrinter& printer) {
     QPrintDialog dialog(&printer, parent_);
     return dialog.exec() == QDialog::Accepted;

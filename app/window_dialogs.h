@@ -4,6 +4,7 @@
 
 #include <optional>
 
+class QDialog;
 class QPrinter;
 class QWidget;
 
@@ -21,6 +22,9 @@ class WindowDialogs {
     virtual std::optional<QString> saveFileName(const QString& title, const QString& filter) = 0;
     // The printer dialog on `printer`; false when the user cancelled.
     virtual bool setUpPrinter(QPrinter& printer) = 0;
+    // A window of the program's own (About, the service-mode login, the calibration window),
+    // modal over the main window; returns when it has closed.
+    virtual void runModal(QDialog& dialog) = 0;
 };
 
 // Qt's own dialogs, over `parent`.
@@ -30,6 +34,7 @@ class QtWindowDialogs final : public WindowDialogs {
     std::optional<QString> openFileName(const QString& title, const QString& filter) override;
     std::optional<QString> saveFileName(const QString& title, const QString& filter) override;
     bool setUpPrinter(QPrinter& printer) override;
+    void runModal(QDialog& dialog) override;
 
   private:
     QWidget* parent_ = nullptr;

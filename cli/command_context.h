@@ -14,6 +14,9 @@ struct CommandContext {
     // Where the port settings (Zemlo.dat, ports.conf) live; empty for the program's own
     // folders. Tests give a folder of their own.
     QString settingsFolder = {};
+    // Where typed answers come from; null for the terminal (or standard input when it is not a
+    // terminal). Tests give a stream of their own.
+    QTextStream* input = nullptr;
 };
 
 }  // namespace zq::cli

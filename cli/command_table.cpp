@@ -23,6 +23,10 @@ constexpr std::array kCommands{
     Command{"write", "--port DEVICE FILE.zml [--trace FILE]",
             "writes the configuration of FILE.zml into the radio on DEVICE", false, runWrite},
     Command{"ports", "", "lists the serial ports and what COM1..COM4 stand for", false, runPorts},
+    Command{"service-password", "[--user NAME]",
+            "sets the service-mode login's password (asked twice on the terminal, or one line "
+            "from standard input)",
+            false, runServicePassword},
 };
 
 bool isHelp(const QString& argument) {
@@ -57,7 +61,7 @@ void printCommandUsage(QTextStream& stream, const Command& command) {
 }
 
 ExitCode runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err,
-                        const QString& settingsFolder) {
+                        const QString& settingsFolder, QTextStream* input) {
     if (arguments.isEmpty()) {
         printUsage(err);
         return ExitCode::Usage;
@@ -77,7 +81,7 @@ ExitCode runCommandLine(const QStringList& arguments, QTextStream& out, QTextStr
         printCommandUsage(out, *command);
         return ExitCode::Success;
     }
-    CommandContext context{rest, out, err, settingsFolder};
+    CommandContext context{rest, out, err, settingsFolder, input};
     const ExitCode code = command->run(context);
     if (code == ExitCode::Usage) printCommandUsage(err, *command);
     out.flush();

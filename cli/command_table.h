@@ -27,8 +27,9 @@ void printUsage(QTextStream& stream);
 void printCommandUsage(QTextStream& stream, const Command& command);
 
 // Runs a command line without the program's name: "new a.zml", "--help", ... The port settings
-// come from `settingsFolder`, or from the program's folders when it is empty.
+// come from `settingsFolder`, or from the program's folders when it is empty; typed answers from
+// `input`, or from the terminal when it is null.
 ExitCode runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err,
-                        const QString& settingsFolder = {});
+                        const QString& settingsFolder = {}, QTextStream* input = nullptr);
 
 }  // namespace zq::cli

@@ -12,5 +12,6 @@ ExitCode runPrint(CommandContext& context);
 ExitCode runRead(CommandContext& context);
 ExitCode runWrite(CommandContext& context);
 ExitCode runPorts(CommandContext& context);
+ExitCode runServicePassword(CommandContext& context);
 
 }  // namespace zq::cli

@@ -195,22 +195,19 @@ TEST_F(MainWindowTest, MenuKeysWinInsideEntriesListsAndCombos) {
 }
 
 TEST_F(MainWindowTest, ToolbarKeysAndMenuShortcutsRunTheirCommands) {
-    QSignalSpy service(&window(), &app::MainWindow::serviceModeRequested);
     const QString filter = QStringLiteral("对讲机文件(*.zml)");
     for (const char* key : {"A2", "A3", "A6", "A7", "a1"}) window().runToolbarKey(key);
     QTest::keyClick(&window(), Qt::Key_O, Qt::ControlModifier);
     QTest::keyClick(&window(), Qt::Key_S, Qt::ControlModifier);
     QTest::keyClick(&window(), Qt::Key_P, Qt::ControlModifier);
     QTest::keyClick(&window(), Qt::Key_F, Qt::ControlModifier);
+    w.find<QAction>(QStringLiteral("help2"))->trigger();
     const std::vector<ScriptedDialogs::Asked> expected{
-        {"open", "打开文件", filter},
-        {"save", "保存文件", filter},
-        {"open", "打开文件", filter},
-        {"save", "保存文件", filter},
-        {"print", {}, {}},
+        {"open", "打开文件", filter}, {"save", "保存文件", filter}, {"modal", "frmLogin", {}},
+        {"open", "打开文件", filter}, {"save", "保存文件", filter}, {"print", {}, {}},
+        {"modal", "frmLogin", {}},    {"modal", "frmAbout", {}},
     };
     EXPECT_EQ(w.dialogs.asked, expected);
-    EXPECT_EQ(service.size(), 2);
 
     // A1 and Ctrl+N are New.
     click(QStringLiteral("Check1"));

@@ -6,9 +6,11 @@
 #include "tests/support/temp_folder.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QPrinter>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -19,7 +21,7 @@ namespace zq::test_support {
 class ScriptedDialogs final : public app::WindowDialogs {
   public:
     struct Asked {
-        QString kind;  // "open", "save", "print"
+        QString kind;  // "open", "save", "print", "modal" (with the window's name as title)
         QString title;
         QString filter;
         friend bool operator==(const Asked&, const Asked&) = default;
@@ -41,6 +43,16 @@ class ScriptedDialogs final : public app::WindowDialogs {
         printer.setOutputFileName(*pdf);
         return true;
     }
+
+    // The window's own modal windows are recorded and handed to `onModal`, which may work them
+    // as a user would (they are shown, not modal, meanwhile).
+    void runModal(QDialog& dialog) override {
+        asked.push_back({QStringLiteral("modal"), dialog.objectName(), {}});
+        if (!onModal) return;
+        dialog.show();
+        onModal(dialog);
+    }
+    std::function<void(QDialog&)> onModal;
 
     // The next dialog is answered with `path` (a PDF file for the printer), or cancelled.
     void answer(const QString& path) { answers.push_back(path); }

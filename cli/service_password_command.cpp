@@ -1,0 +1,58 @@
+#include "commands.h"
+#include "secret_input.h"
+
+#include "link/settings_file.h"
+#include "service/service_credentials.h"
+
+namespace zq::cli {
+
+namespace {
+
+link::SettingsFolders foldersFor(const QString& settingsFolder) {
+    if (settingsFolder.isEmpty()) return link::SettingsFolders::standard();
+    return {settingsFolder, settingsFolder};
+}
+
+}  // namespace
+
+// Sets the password of the service-mode login, kept as a salted hash beside the settings file.
+// The password never appears on the terminal, in the file or in any message.
+ExitCode runServicePassword(CommandContext& context) {
+    QString user;
+    const QStringList& args = context.arguments;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--user") && i + 1 < args.size() && !args[i + 1].isEmpty()) {
+            user = args[++i];
+        } else {
+            context.err << "zq572ctl service-password: unexpected argument '" << args[i] << "'\n";
+            return ExitCode::Usage;
+        }
+    }
+    const QString path = link::SettingsFile(foldersFor(context.settingsFolder))
+                             .siblingPath(service::kCredentialsFileName);
+    if (user.isEmpty()) user = service::ServiceCredentials::loadOrCreate(path).user();
+
+    const std::optional<QString> password = readSecretLine(
+        context.input, context.err, QStringLiteral("New service-mode password for %1: ").arg(user));
+    if (!password || password->isEmpty()) {
+        context.err << "zq572ctl service-password: no password given; nothing changed\n";
+        return ExitCode::Failure;
+    }
+    if (answersFromTerminal(context.input)) {
+        const std::optional<QString> again =
+            readSecretLine(context.input, context.err, QStringLiteral("Once more: "));
+        if (!again || *again != *password) {
+            context.err << "zq572ctl service-password: the two entries differ; nothing changed\n";
+            return ExitCode::Failure;
+        }
+    }
+    QString error;
+    if (!service::ServiceCredentials::make(user, *password).save(path, error)) {
+        context.err << "zq572ctl service-password: cannot write " << path << ": " << error << '\n';
+        return ExitCode::Failure;
+    }
+    context.out << "Service-mode login of " << user << " changed in " << path << '\n';
+    return ExitCode::Success;
+}
+
+}  // namespace zq::cli

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace zq::service {
+
+// The file beside the settings file that holds the service-mode login.
+inline constexpr QStringView kCredentialsFileName = u"service-login.conf";
+
+// The login a new installation starts with, so that a technician notices no difference.
+inline const QString kDefaultServiceUser = QStringLiteral("Zemlo");
+
+// What the login is checked against: the user name and a salted, slow hash of the password
+// (PBKDF2 with SHA-256), never the password itself. The file is a few "key=value" lines:
+//
+//     user=Zemlo
+//     kdf=pbkdf2-sha256
+//     iterations=100000
+//     salt=<32 hex digits>
+//     hash=<64 hex digits>
+class ServiceCredentials {
+  public:
+    enum class Source {
+        Read,     // the file was there and complete
+        Created,  // there was no file: one with the default login was written
+        Damaged,  // the file is unreadable, empty, truncated or garbage: every login is refused
+    };
+
+    // Reads the file at `path`; when there is none, writes one with the default login first
+    // (a file that cannot be written leaves the default login in force for this run). A damaged
+    // file is never overwritten.
+    static ServiceCredentials loadOrCreate(const QString& path);
+    // Credentials for `user` and `password` with a fresh salt.
+    static ServiceCredentials make(const QString& user, const QString& password);
+
+    Source source() const { return source_; }
+    // The user name to offer in the login window; the default while the file is damaged.
+    QString user() const { return user_.isEmpty() ? kDefaultServiceUser : user_; }
+
+    // Exact, case-sensitive, without trimming; the time taken does not depend on how much of
+    // either text matches. Always false for damaged credentials.
+    bool accepts(const QString& user, const QString& password) const;
+
+    // Writes the file (replacing it in one step); false with the reason in `error`.
+    bool save(const QString& path, QString& error) const;
+
+  private:
+    static std::optional<ServiceCredentials> parse(const QByteArray& text);
+
+    Source source_ = Source::Damaged;
+    QString user_;
+    int iterations_ = 0;
+    QByteArray salt_;
+    QByteArray hash_;
+};
+
+}  // namespace zq::service
