@@ -59,9 +59,8 @@ struct Window {
 void expectNoTextCut(CalibrationDialog& dialog, const char* moment) {
     for (QLabel* label : dialog.findChildren<QLabel*>()) {
         if (!label->isVisibleTo(&dialog)) continue;
-        const QSize need = label->wordWrap()
-                               ? QSize(0, label->heightForWidth(label->width()))
-                               : label->minimumSizeHint();
+        const QSize need = label->wordWrap() ? QSize(0, label->heightForWidth(label->width()))
+                                             : label->minimumSizeHint();
         EXPECT_GE(label->width(), need.width()) << label->objectName().toStdString();
         EXPECT_GE(label->height(), need.height()) << label->objectName().toStdString();
     }

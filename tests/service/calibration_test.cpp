@@ -482,8 +482,28 @@ TEST_F(CalibrationTest, AFrequencyRestartThatFailsClosesTheWindowAtOnce) {
     EXPECT_FALSE(view.boxes[1].clickable);
 }
 
-// The user acts while a wait of an exchange runs: what arrives then is dropped, not queued.
-TEST_F(CalibrationTest, KeysAndClicksDuringAnExchangeAreDropped) {
+// The user acts while a wait of an exchange runs: what arrives then is dropped, not queued. The
+// frequency box is clickable during the frequency entry, so only the running exchange keeps
+// the click from unticking it.
+TEST_F(CalibrationTest, KeysAndClicksDuringTheOpeningAreDropped) {
+    int acted = 0;
+    rig.userClock.duringWait = [&] {
+        ++acted;
+        EXPECT_FALSE(rig.cal.stepBoxClicked(Step::Frequency, false));
+        EXPECT_FALSE(rig.cal.stepBoxClicked(Step::Power, true));
+        rig.cal.keyDown(Key::Right);
+        rig.cal.keyDown(Key::Enter);
+    };
+    rig.cal.load();
+    rig.userClock.duringWait = nullptr;
+    EXPECT_GT(acted, 0);
+    EXPECT_EQ(rig.link.sent().count('t'), 3);  // the frequency entry's, nothing more
+    EXPECT_EQ(rig.cal.currentStep(), Step::Frequency);
+    EXPECT_EQ(rig.state.adjustValue, 0);
+    EXPECT_TRUE(view.keyPreview);
+}
+
+TEST_F(CalibrationTest, KeysAndClicksDuringAKeysExchangeAreDropped) {
     reach(Step::Frequency);
     int acted = 0;
     rig.userClock.duringWait = [&] {
