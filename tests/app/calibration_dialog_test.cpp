@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -139,17 +140,26 @@ TEST(CalibrationDialogTest, StepsThroughPowerBatteryAndSquelchAndTheRadioStoresW
     EXPECT_EQ(saved.readAll().count('\n'), 18);  // title, time, 16 blocks
 }
 
+// Opened modally, as the main window opens it.
 TEST(CalibrationDialogTest, WithoutARadioItWarnsUnseenAndClosesAsSoonAsItIsShown) {
     link::QSerialPortLink port;
     port.setDevice(QStringLiteral("/nonexistent/zq572-radio"));
     service::ServiceState state;
     state.unlocked = true;
     Window w(port, state, nullptr);
+    bool stuck = false;
+    // Only a safety net: the window is expected to close long before.
+    QTimer::singleShot(30000, &w.dialog, [&] {
+        stuck = true;
+        w.dialog.close();
+    });
 
-    w.dialog.show();
+    w.dialog.exec();
+
+    EXPECT_FALSE(stuck);
     EXPECT_EQ(w.warnings.texts, QStringList{QStringLiteral("连接错误,请退出!")});
     EXPECT_EQ(w.warnings.windowVisible, std::vector<bool>{false});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.dialog.isVisible(); }, 5000));
+    EXPECT_FALSE(w.dialog.isVisible());
     EXPECT_FALSE(state.calibrationClosePending);
     EXPECT_TRUE(state.unlocked);
 }
