@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QTranslator>
 
@@ -86,7 +87,8 @@ int main(int argc, char** argv) {
     }
     const zq::app::MainWindowSetup setup{
         takingScreenshot ? static_cast<zq::editor::Prompter&>(printed) : boxes, dialogs, folders,
-        zq::app::defaultHelpFolder()};
+        zq::app::defaultHelpFolder(),
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)};
 
     std::unique_ptr<MainWindow> window;
     const auto showMainWindow = [&] {

@@ -2,6 +2,7 @@
 
 #include "app/about_dialog.h"
 #include "app/artwork.h"
+#include "app/calibration_dialog.h"
 #include "app/help_window.h"
 #include "app/login_dialog.h"
 #include "app/main_window_panels.h"
@@ -10,6 +11,7 @@
 #include "files/configuration_file.h"
 #include "files/report_layout.h"
 #include "files/report_printer.h"
+#include "service/calibration_record.h"
 #include "service/service_credentials.h"
 #include "transfer/read_from_radio.h"
 #include "transfer/write_to_radio.h"
@@ -433,7 +435,14 @@ QString MainWindow::credentialsPath() const {
     return ports_.settingsFile().siblingPath(service::kCredentialsFileName);
 }
 
-void MainWindow::openCalibrationWindow() {}
+// The calibration window on the window's own port and clock. Each opening that reads the
+// radio's factory calibration keeps a copy of it in the user's data folder.
+void MainWindow::openCalibrationWindow() {
+    PrompterCalibrationMessages messages(setup_.prompter);
+    service::CalibrationRecord record(setup_.dataFolder + QStringLiteral("/calibration"));
+    CalibrationDialog calibration(link_, clock_, serviceState_, messages, &record, this);
+    setup_.dialogs.runModal(calibration);
+}
 
 void MainWindow::selectPort(int n) {
     loadPortMap();

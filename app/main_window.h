@@ -33,6 +33,8 @@ struct MainWindowSetup {
     WindowDialogs& dialogs;
     link::SettingsFolders settingsFolders;
     QString helpFolder;
+    // The user's data folder: the records of radios' factory calibration go below it.
+    QString dataFolder;
 };
 
 // Form1: the menus, the toolbar, the settings and channel panels, the transfer status. It holds

@@ -110,7 +110,8 @@ int main(int argc, char** argv) {
 
     PrintingPrompter prompter;
     app::QtWindowDialogs dialogs;
-    const app::MainWindowSetup setup{prompter, dialogs, {folder.path(), folder.path()}, {}};
+    const app::MainWindowSetup setup{
+        prompter, dialogs, {folder.path(), folder.path()}, {}, folder.path()};
 
     std::vector<double> startUps;
     for (int i = 0; i < rounds; ++i) startUps.push_back(startUpMs(setup));

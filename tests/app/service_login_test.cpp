@@ -16,6 +16,7 @@ class ServiceLoginTest : public ::testing::Test {
   protected:
     // Types into the login window and presses its button (or Enter), as a technician would.
     static void logIn(QDialog& login, const QString& user, const QString& password) {
+        login.show();
         auto* name = login.findChild<QLineEdit*>(QStringLiteral("txtUserName"));
         auto* secret = login.findChild<QLineEdit*>(QStringLiteral("txtPassword"));
         name->setText(user);
@@ -33,6 +34,7 @@ TEST_F(ServiceLoginTest, WrongLoginsAreToldAndRetriedWithThePasswordSelected) {
         {"Zemlo", ""},      {"Zemlo", "8071"},   {"Zemlo", "807160"},
     };
     w.dialogs.onModal = [&](QDialog& login) {
+        login.show();
         auto* secret = login.findChild<QLineEdit*>(QStringLiteral("txtPassword"));
         EXPECT_EQ(login.focusWidget(), secret);
         EXPECT_EQ(login.findChild<QLineEdit*>(QStringLiteral("txtUserName"))->text(), "Zemlo");
@@ -65,7 +67,7 @@ TEST_F(ServiceLoginTest, TheRightLoginUnlocksForTheRestOfTheRun) {
     int calibrationsOpened = 0;
     bool loginHiddenMeanwhile = false;
     w.dialogs.onModal = [&](QDialog& dialog) {
-        if (dialog.objectName() != QLatin1String("frmLogin")) {
+        if (dialog.objectName() == QLatin1String("Dialog")) {
             ++calibrationsOpened;
             return;
         }
@@ -77,12 +79,14 @@ TEST_F(ServiceLoginTest, TheRightLoginUnlocksForTheRestOfTheRun) {
     (*w.window).openServiceMode();
     EXPECT_TRUE((*w.window).serviceState().unlocked);
     EXPECT_TRUE(loginHiddenMeanwhile);
+    EXPECT_EQ(calibrationsOpened, 1);
     EXPECT_TRUE(w.prompter.shown.empty());
     // Unlocked: no login any more.
     const std::size_t asked = w.dialogs.asked.size();
     (*w.window).runToolbarKey(QStringLiteral("A6"));
-    for (std::size_t i = asked; i < w.dialogs.asked.size(); ++i)
-        EXPECT_NE(w.dialogs.asked[i].title, QStringLiteral("frmLogin"));
+    ASSERT_EQ(w.dialogs.asked.size(), asked + 1);
+    EXPECT_EQ(w.dialogs.asked.back().title, QStringLiteral("Dialog"));
+    EXPECT_EQ(calibrationsOpened, 2);
 }
 
 // The login lives beside the settings file, as a salted hash that never holds the password.

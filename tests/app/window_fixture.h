@@ -44,13 +44,11 @@ class ScriptedDialogs final : public app::WindowDialogs {
         return true;
     }
 
-    // The window's own modal windows are recorded and handed to `onModal`, which may work them
-    // as a user would (they are shown, not modal, meanwhile).
+    // The window's own modal windows are recorded and handed to `onModal`, which may show them
+    // (not modal) and work them as a user would.
     void runModal(QDialog& dialog) override {
         asked.push_back({QStringLiteral("modal"), dialog.objectName(), {}});
-        if (!onModal) return;
-        dialog.show();
-        onModal(dialog);
+        if (onModal) onModal(dialog);
     }
     std::function<void(QDialog&)> onModal;
 
@@ -78,8 +76,12 @@ struct WindowUnderTest {
     explicit WindowUnderTest(const QString& com1Device = QStringLiteral("/nonexistent/ttyZQ")) {
         writeAll(settings.file(QStringLiteral("ports.conf")),
                  QStringLiteral("COM1=%1\n").arg(com1Device).toUtf8());
-        window = std::make_unique<app::MainWindow>(app::MainWindowSetup{
-            prompter, dialogs, {settings.path(), settings.path()}, settings.file("help")});
+        window = std::make_unique<app::MainWindow>(
+            app::MainWindowSetup{prompter,
+                                 dialogs,
+                                 {settings.path(), settings.path()},
+                                 settings.file("help"),
+                                 settings.file("data")});
     }
 
     template <typename W>
