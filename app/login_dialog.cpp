@@ -20,10 +20,11 @@ QRect twips(int x, int y, int width, int height) {
             height / kTwipsPerPixel};
 }
 
-// A control at its place, as tall as its text needs at least.
+// A control at its place, at least as large as its text needs.
 template <typename W>
 W* placed(W* widget, const char* name, QRect where) {
     widget->setObjectName(QString::fromLatin1(name));
+    where.setWidth(std::max(where.width(), widget->minimumSizeHint().width()));
     where.setHeight(std::max(where.height(), widget->sizeHint().height()));
     widget->setGeometry(where);
     return widget;

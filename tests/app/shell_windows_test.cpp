@@ -3,6 +3,7 @@
 #include "app/about_dialog.h"
 #include "app/entry_line_edit.h"
 #include "app/help_window.h"
+#include "app/login_dialog.h"
 #include "app/main_window.h"
 #include "app/message_box_prompter.h"
 #include "app/splash_window.h"
@@ -161,8 +162,16 @@ TEST(WindowPictures, NoTextIsCut) {
     AboutDialog about;
     HelpWindow help(defaultHelpFolder());
     help.showTopic(QStringLiteral("概述.htm"));
-    const std::vector<std::pair<const char*, QWidget*>> windows{
-        {"main", main.window.get()}, {"splash", &splash}, {"about", &about}, {"help", &help}};
+    const service::ServiceCredentials credentials =
+        service::ServiceCredentials::make(QStringLiteral("Zemlo"), QStringLiteral("x"));
+    service::ServiceState state;
+    link::RealClock clock;
+    LoginDialog login(credentials, state, main.prompter, clock, [] {});
+    const std::vector<std::pair<const char*, QWidget*>> windows{{"main", main.window.get()},
+                                                                {"splash", &splash},
+                                                                {"about", &about},
+                                                                {"help", &help},
+                                                                {"login", &login}};
     const QString pictures = qEnvironmentVariable("ZQ_PICTURES_DIR");
     for (const auto& [name, window] : windows) {
         SCOPED_TRACE(name);
