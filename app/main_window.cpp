@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -111,7 +112,8 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent)
       setup_(std::move(setup)),
       form_(setup_.prompter),
       ports_(link::SettingsFile(setup_.settingsFolders)),
-      session_{link_, clock_} {
+      session_{link_, clock_},
+      history_(files::historyFolder(setup_.dataFolder)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(tr("岚拓对讲机ZQ572编程"));
     setWindowIcon(programIcon());
@@ -215,6 +217,13 @@ void MainWindow::buildMenus() {
         loadPortMap();
         showPortChoice();
     });
+
+    // Our additions live in a menu of their own, so the original's menus stay as they were.
+    QMenu* tools = menuBar()->addMenu(tr("工具(&T)"));
+    tools->setObjectName(QStringLiteral("tools"));
+    QAction* historyItem = tools->addAction(tr("打开历史记录文件夹"));
+    historyItem->setObjectName(QStringLiteral("toolsHistory"));
+    connect(historyItem, &QAction::triggered, this, &MainWindow::showHistoryFolder);
 
     QMenu* help = menuBar()->addMenu(tr("帮助(&H)"));
     help->setObjectName(QStringLiteral("help"));
@@ -391,8 +400,10 @@ transfer::TransferResult MainWindow::readFromRadio() {
     loadPortMap();
     TransferView view(*this);
     const transfer::RadioRead read = transfer::readFromRadio(session_, ports_, view);
-    if (read.result == transfer::TransferResult::Success)
+    if (read.result == transfer::TransferResult::Success) {
         change([&] { form_.applyRadioReplies(read.replies); });
+        keepInHistory(form_.configuration(), files::HistoryEvent::Read);
+    }
     afterTransfer();
     return read.result;
 }
@@ -402,10 +413,27 @@ transfer::TransferResult MainWindow::writeToRadio() {
     transferRunning_ = true;
     loadPortMap();
     TransferView view(*this);
-    const transfer::TransferResult result =
-        transfer::writeToRadio(form_.configuration(), session_, ports_, view);
+    // What is about to go into the radio is kept first, whatever becomes of the write.
+    const model::RadioConfiguration config = form_.configuration();
+    keepInHistory(config, files::HistoryEvent::Write);
+    const transfer::TransferResult result = transfer::writeToRadio(config, session_, ports_, view);
     afterTransfer();
     return result;
+}
+
+// A history that cannot be written never stops a read or a write; the user is told once in a
+// run where it failed.
+void MainWindow::keepInHistory(const model::RadioConfiguration& config, files::HistoryEvent event) {
+    const files::History::Kept kept = history_.keep(config, event, link_.deviceName());
+    if (kept.ok() || historyFailureTold_) return;
+    historyFailureTold_ = true;
+    setup_.prompter.tell(tr("历史记录无法保存：%1").arg(kept.error), editor::kSystemTitle,
+                         editor::MessageIcon::Warning);
+}
+
+void MainWindow::showHistoryFolder() {
+    QDir().mkpath(history_.folder());
+    setup_.dialogs.showFolder(history_.folder());
 }
 
 void MainWindow::afterTransfer() {

@@ -2,6 +2,7 @@
 
 #include "app/form_view.h"
 #include "editor/form_state.h"
+#include "files/history.h"
 #include "link/link_session.h"
 #include "link/port_map.h"
 #include "link/port_selection.h"
@@ -63,6 +64,8 @@ class MainWindow final : public QMainWindow {
     transfer::TransferResult readFromRadio();
     transfer::TransferResult writeToRadio();
     void openServiceMode();
+    // "工具(&T)": our own additions, beside the original's menus.
+    void showHistoryFolder();
     void selectPort(int n);
     void showHelp();
     void showAbout();
@@ -90,6 +93,7 @@ class MainWindow final : public QMainWindow {
     void loadPortMap();
     void afterTransfer();
     void openCalibrationWindow();
+    void keepInHistory(const model::RadioConfiguration& config, files::HistoryEvent event);
 
     // Runs a change of the form state and shows what it changed. `touched` is the control the
     // user acted on: it is shown in full afterwards, since a rule may have refused the change
@@ -111,6 +115,8 @@ class MainWindow final : public QMainWindow {
     QActionGroup* portGroup_ = nullptr;
     std::unique_ptr<HelpWindow> help_;
     service::ServiceState serviceState_;
+    files::History history_;
+    bool historyFailureTold_ = false;
     bool transferRunning_ = false;
     bool closeAfterTransfer_ = false;
 };

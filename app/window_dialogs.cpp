@@ -1,9 +1,11 @@
 #include "app/window_dialogs.h"
 
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QUrl>
 
 namespace zq::app {
 
@@ -24,6 +26,10 @@ std::optional<QString> QtWindowDialogs::saveFileName(const QString& title, const
 
 void QtWindowDialogs::runModal(QDialog& dialog) {
     dialog.exec();
+}
+
+void QtWindowDialogs::showFolder(const QString& path) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 bool QtWindowDialogs::setUpPrinter(QPrinter& printer) {

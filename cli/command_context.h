@@ -5,6 +5,14 @@
 
 namespace zq::cli {
 
+// Where a command line keeps and finds its files, and where its typed answers come from; every
+// part empty or null for the program's standard places and the terminal.
+struct CommandEnvironment {
+    QString settingsFolder;
+    QString dataFolder;
+    QTextStream* input = nullptr;
+};
+
 // What a command gets: its own arguments (the command's name removed) and the streams it
 // writes to, so that tests run commands in-process and read what they printed.
 struct CommandContext {
@@ -14,6 +22,9 @@ struct CommandContext {
     // Where the port settings (Zemlo.dat, ports.conf) live; empty for the program's own
     // folders. Tests give a folder of their own.
     QString settingsFolder = {};
+    // The user's data folder (the history of reads and writes goes below it); empty for the
+    // standard one. Tests give a folder of their own.
+    QString dataFolder = {};
     // Where typed answers come from; null for the terminal (or standard input when it is not a
     // terminal). Tests give a stream of their own.
     QTextStream* input = nullptr;

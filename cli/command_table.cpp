@@ -23,6 +23,9 @@ constexpr std::array kCommands{
     Command{"write", "--port DEVICE FILE.zml [--trace FILE]",
             "writes the configuration of FILE.zml into the radio on DEVICE", false, runWrite},
     Command{"ports", "", "lists the serial ports and what COM1..COM4 stand for", false, runPorts},
+    Command{"history", "[--count N]",
+            "lists the newest configurations kept from reads and writes (20 unless N is given)",
+            false, runHistory},
     Command{"service-password", "[--user NAME]",
             "sets the service-mode login's password (asked twice on the terminal, or one line "
             "from standard input)",
@@ -61,7 +64,7 @@ void printCommandUsage(QTextStream& stream, const Command& command) {
 }
 
 ExitCode runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err,
-                        const QString& settingsFolder, QTextStream* input) {
+                        const CommandEnvironment& environment) {
     if (arguments.isEmpty()) {
         printUsage(err);
         return ExitCode::Usage;
@@ -81,7 +84,8 @@ ExitCode runCommandLine(const QStringList& arguments, QTextStream& out, QTextStr
         printCommandUsage(out, *command);
         return ExitCode::Success;
     }
-    CommandContext context{rest, out, err, settingsFolder, input};
+    CommandContext context{
+        rest, out, err, environment.settingsFolder, environment.dataFolder, environment.input};
     const ExitCode code = command->run(context);
     if (code == ExitCode::Usage) printCommandUsage(err, *command);
     out.flush();

@@ -26,10 +26,9 @@ const Command* findCommand(const QString& name);
 void printUsage(QTextStream& stream);
 void printCommandUsage(QTextStream& stream, const Command& command);
 
-// Runs a command line without the program's name: "new a.zml", "--help", ... The port settings
-// come from `settingsFolder`, or from the program's folders when it is empty; typed answers from
-// `input`, or from the terminal when it is null.
+// Runs a command line without the program's name: "new a.zml", "--help", ... Files and typed
+// answers are where `environment` says.
 ExitCode runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err,
-                        const QString& settingsFolder = {}, QTextStream* input = nullptr);
+                        const CommandEnvironment& environment = {});
 
 }  // namespace zq::cli

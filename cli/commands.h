@@ -13,5 +13,6 @@ ExitCode runRead(CommandContext& context);
 ExitCode runWrite(CommandContext& context);
 ExitCode runPorts(CommandContext& context);
 ExitCode runServicePassword(CommandContext& context);
+ExitCode runHistory(CommandContext& context);
 
 }  // namespace zq::cli

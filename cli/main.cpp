@@ -27,6 +27,10 @@ int main(int argc, char** argv) {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
 
+    // The window's name: both programs keep their settings, login and history in the same
+    // per-user folders.
+    QCoreApplication::setApplicationName(QStringLiteral("zq572"));
+
     QTextStream out(stdout);
     QTextStream err(stderr);
     return zq::cli::toInt(zq::cli::runCommandLine(arguments, out, err));

@@ -2,6 +2,7 @@
 #include "commands.h"
 #include "editor/form_state.h"
 #include "files/configuration_file.h"
+#include "history_keeping.h"
 #include "radio_connection.h"
 #include "radio_options.h"
 #include "terminal_progress.h"
@@ -39,6 +40,7 @@ ExitCode runRead(CommandContext& context) {
     CliPrompter prompter(context.err);
     editor::FormState form(prompter);
     form.applyRadioReplies(read.replies);
+    keepInHistory(context, form.configuration(), files::HistoryEvent::Read, options->port);
     return files::saveConfiguration(form, options->out) == files::SaveResult::Saved
                ? ExitCode::Success
                : ExitCode::Failure;

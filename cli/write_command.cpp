@@ -2,6 +2,7 @@
 #include "commands.h"
 #include "editor/form_state.h"
 #include "files/configuration_file.h"
+#include "history_keeping.h"
 #include "radio_connection.h"
 #include "radio_options.h"
 #include "terminal_progress.h"
@@ -32,9 +33,12 @@ ExitCode runWrite(CommandContext& context) {
         context.err << "zq572ctl write: cannot write the trace " << error << '\n';
         return ExitCode::Failure;
     }
+    // What is about to go into the radio is kept first, whatever becomes of the write.
+    const model::RadioConfiguration config = form.configuration();
+    keepInHistory(context, config, files::HistoryEvent::Write, options->port);
     TerminalProgress progress(context.err, isatty(STDERR_FILENO) == 1);
-    const transfer::TransferResult result = transfer::writeToRadio(
-        form.configuration(), connection.session(), connection.ports(), progress);
+    const transfer::TransferResult result =
+        transfer::writeToRadio(config, connection.session(), connection.ports(), progress);
     progress.hideProgress();
     if (result == transfer::TransferResult::NoRadio) connection.explainPortFailure(context.err);
     return exitCodeOf(result);

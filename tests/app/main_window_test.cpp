@@ -156,7 +156,7 @@ TEST_F(MainWindowTest, MenusAndToolbarAreAsTheProgramHasAlwaysHadThem) {
     }
     QStringList menus;
     for (QAction* menu : window().menuBar()->actions()) menus << menu->text();
-    EXPECT_EQ(menus, QStringList({"文件(&F)", "编辑(&E)", "通讯端口(&V)", "帮助(&H)"}));
+    EXPECT_EQ(menus, QStringList({"文件(&F)", "编辑(&E)", "通讯端口(&V)", "工具(&T)", "帮助(&H)"}));
     QStringList file;
     for (QAction* a : w.find<QMenu>(QStringLiteral("mm1"))->actions())
         file << (a->isSeparator() ? QStringLiteral("-") : a->objectName());

@@ -8,6 +8,7 @@
 #include "transfer/transfer_observer.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QProgressBar>
 #include <QSignalSpy>
@@ -101,6 +102,27 @@ TEST_F(WindowTransferTest, WriteThenReadBackShowsTheRadioWithTheWindowDisabledMe
                 << record;
     EXPECT_TRUE(w->window->form().scanListBox(3).checked);
     expectWindowShowsForm(*w->window);
+
+    // The write kept what it sent and the read what it found, as configuration files.
+    const QStringList kept =
+        QDir(w->settings.file(QStringLiteral("data/history"))).entryList(QDir::Files);
+    ASSERT_EQ(kept.size(), 2);
+    EXPECT_EQ(kept.filter(QStringLiteral("-write-")).size(), 1);
+    EXPECT_EQ(kept.filter(QStringLiteral("-read-")).size(), 1);
+}
+
+// A history that cannot be written is told once in a run, and never stops a transfer.
+TEST_F(WindowTransferTest, AHistoryThatCannotBeWrittenIsToldOnce) {
+    radio.stop();
+    writeAll(w->settings.file(QStringLiteral("data")), "a file where the folder should be");
+    w->window->writeToRadio();
+    w->window->writeToRadio();
+    const std::vector<QString> texts = w->prompter.texts();
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_TRUE(texts[0].startsWith(QStringLiteral("历史记录无法保存：")))
+        << texts[0].toStdString();
+    EXPECT_EQ(texts[1], transfer::kNoRadioText);
+    EXPECT_EQ(texts[2], transfer::kNoRadioText);
 }
 
 TEST_F(WindowTransferTest, NoRadioIsToldAndTheWindowIsUsableAgain) {

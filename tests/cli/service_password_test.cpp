@@ -21,7 +21,7 @@ Outcome servicePassword(const QString& settings, const QStringList& args, QStrin
     QTextStream errStream(&err);
     QTextStream input(&typed);
     const ExitCode code = runCommandLine(QStringList{"service-password"} + args, outStream,
-                                         errStream, settings, &input);
+                                         errStream, {settings, settings, &input});
     outStream.flush();
     errStream.flush();
     return {code, out, err};

@@ -36,7 +36,7 @@ class CliTransfer : public ::testing::Test {
         QTextStream outStream(&out);
         QTextStream errStream(&err);
         const cli::ExitCode code =
-            cli::runCommandLine(arguments, outStream, errStream, folder.path());
+            cli::runCommandLine(arguments, outStream, errStream, {folder.path(), folder.path()});
         return {code, out, err};
     }
 
@@ -77,6 +77,18 @@ TEST_F(CliTransfer, WriteThenReadBackGivesTheSameRadio) {
     ASSERT_EQ(again.code, cli::ExitCode::Success) << again.err.toStdString();
     stopRadio();
     EXPECT_EQ(radio.emulator().image(), image);
+
+    // Every write kept what it was about to send, the read what the radio held; the history
+    // lists them newest first.
+    const CommandRun history = run({"history", "--count", "10"});
+    ASSERT_EQ(history.code, cli::ExitCode::Success);
+    const QStringList kept = history.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(kept.size(), 3);
+    EXPECT_TRUE(kept[0].endsWith("-write-radio.zml") || kept[0].endsWith("-write-radio-2.zml"))
+        << kept[0].toStdString();
+    EXPECT_EQ(kept.filter("-read-radio").size(), 1);
+    EXPECT_EQ(test_support::readAll(kept.filter("-read-radio").front()),
+              test_support::readAll(folder.file("back.zml")));
 
     QFile trace(folder.file("write.trace"));
     ASSERT_TRUE(trace.open(QIODevice::ReadOnly));

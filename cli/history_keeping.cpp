@@ -1,0 +1,23 @@
+#include "history_keeping.h"
+
+#include <QStandardPaths>
+
+namespace zq::cli {
+
+QString historyFolderOf(const CommandContext& context) {
+    const QString data = context.dataFolder.isEmpty()
+                             ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                             : context.dataFolder;
+    return files::historyFolder(data);
+}
+
+void keepInHistory(CommandContext& context, const model::RadioConfiguration& config,
+                   files::HistoryEvent event, const QString& port) {
+    files::History history(historyFolderOf(context));
+    const files::History::Kept kept = history.keep(config, event, port);
+    if (!kept.ok())
+        context.err << "zq572ctl: the history was not written (" << kept.error
+                    << "); going on without it\n";
+}
+
+}  // namespace zq::cli

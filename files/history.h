@@ -1,0 +1,48 @@
+#pragma once
+
+#include "model/radio_configuration.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace zq::files {
+
+// Why a configuration is kept.
+enum class HistoryEvent {
+    Read,   // what a radio held, read from it
+    Write,  // what is about to be written into a radio
+};
+
+// Every configuration read from a radio and every one about to be written into a radio, kept
+// as an ordinary configuration file, so that nothing a radio held is ever lost. Files are named
+// by date, time, event and port ("20261213-140501-read-ttyUSB0.zml"), never replace one another
+// (two in the same second get "-2", "-3", ...), and are marked read-only like saved files.
+class History {
+  public:
+    // `folder` is created when the first file is kept.
+    explicit History(QString folder, std::function<QDateTime()> now = &QDateTime::currentDateTime);
+
+    struct Kept {
+        QString path;   // the file written, when it was
+        QString error;  // empty on success: what went wrong, in the system's words
+        bool ok() const { return error.isEmpty(); }
+    };
+    Kept keep(const model::RadioConfiguration& config, HistoryEvent event, const QString& port);
+
+    // The paths of the kept files, newest first; at most `count`.
+    std::vector<QString> newest(int count) const;
+
+    const QString& folder() const { return folder_; }
+
+  private:
+    QString folder_;
+    std::function<QDateTime()> now_;
+};
+
+// The history folder below a user's data folder.
+QString historyFolder(const QString& dataFolder);
+
+}  // namespace zq::files

@@ -1,0 +1,69 @@
+// The history of reads and writes: names, never replacing a file, a folder that cannot be
+// written, the newest first.
+#include "files/history.h"
+
+#include "files/zml_writer.h"
+#include "tests/support/temp_folder.h"
+
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace zq::files {
+namespace {
+
+const QDateTime kNoon(QDate(2026, 12, 13), QTime(12, 0, 5));
+
+model::RadioConfiguration someConfiguration() {
+    model::RadioConfiguration config = model::startupConfiguration();
+    config.channels[3].setField(model::Field::RxFrequency, QStringLiteral("410.125"));
+    return config;
+}
+
+TEST(History, KeepsEachTransferInAFileOfItsOwn) {
+    test_support::TempFolder folder;
+    QDateTime now = kNoon;
+    History history(folder.file("history"), [&] { return now; });
+    struct Case {
+        HistoryEvent event;
+        const char* port;
+        const char* name;
+    };
+    // Same second: different ports and events never share a name, the same ones get a number.
+    const std::vector<Case> cases{
+        {HistoryEvent::Read, "/dev/ttyUSB0", "20261213-120005-read-ttyUSB0.zml"},
+        {HistoryEvent::Write, "/dev/ttyUSB0", "20261213-120005-write-ttyUSB0.zml"},
+        {HistoryEvent::Read, "/dev/ttyUSB1", "20261213-120005-read-ttyUSB1.zml"},
+        {HistoryEvent::Read, "/dev/ttyUSB0", "20261213-120005-read-ttyUSB0-2.zml"},
+        {HistoryEvent::Read, "COM3", "20261213-120005-read-COM3.zml"},
+        {HistoryEvent::Read, "/tmp/a b*?", "20261213-120005-read-a_b__.zml"},
+    };
+    const model::RadioConfiguration config = someConfiguration();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const History::Kept kept = history.keep(config, c.event, QString::fromUtf8(c.port));
+        ASSERT_TRUE(kept.ok()) << kept.error.toStdString();
+        EXPECT_EQ(QFileInfo(kept.path).fileName(), QString::fromLatin1(c.name));
+        EXPECT_EQ(test_support::readAll(kept.path), encodeConfiguration(config));
+        EXPECT_FALSE(QFileInfo(kept.path).permissions() & QFileDevice::WriteOwner);
+    }
+    now = now.addSecs(1);
+    const History::Kept later = history.keep(config, HistoryEvent::Write, "COM1");
+    const std::vector<QString> newest = history.newest(2);
+    ASSERT_EQ(newest.size(), 2u);
+    EXPECT_EQ(newest[0], later.path);
+    EXPECT_EQ(history.newest(100).size(), cases.size() + 1);
+}
+
+TEST(History, AFolderThatCannotBeWrittenIsReportedNotThrown) {
+    test_support::TempFolder folder;
+    folder.write("blocked", "a file where the folder should be");
+    History history(folder.file("blocked/history"));
+    const History::Kept kept = history.keep(someConfiguration(), HistoryEvent::Read, "COM1");
+    EXPECT_FALSE(kept.ok());
+    EXPECT_TRUE(kept.error.contains(QStringLiteral("blocked"))) << kept.error.toStdString();
+    EXPECT_TRUE(history.newest(5).empty());
+}
+
+}  // namespace
+}  // namespace zq::files
