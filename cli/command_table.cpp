@@ -15,6 +15,10 @@ constexpr std::array kCommands{
             false, runNew},
     Command{"show", "FILE.zml", "prints the settings and the 32 channels of FILE.zml", false,
             runShow},
+    Command{"diff", "A.zml B.zml",
+            "prints one line per setting or channel field in which A.zml and B.zml differ; exit "
+            "status 0 when they are equal, 1 when they differ",
+            false, runDiff},
     Command{"print", "FILE.zml --pdf OUT.pdf", "writes the one-page report of FILE.zml as a PDF",
             true, runPrint},
     Command{"read", "--port DEVICE --out FILE.zml [--trace FILE]",
@@ -54,8 +58,10 @@ void printUsage(QTextStream& stream) {
     for (const Command& command : kCommands)
         stream << "  " << command.name << ' ' << command.arguments << "\n      " << command.summary
                << '\n';
-    stream << "\nExit status: 0 success, 1 failure, 2 usage error, 3 no radio, 4 acknowledgement "
-              "missing,\n5 file rejected (对讲机文件打开失败!), 6 scan settings invalid.\n";
+    stream
+        << "\nExit status: 0 success, 1 failure (for diff: the files differ), 2 usage error, 3 no "
+           "radio,\n4 acknowledgement missing, 5 file rejected (对讲机文件打开失败!), 6 scan "
+           "settings invalid.\n";
 }
 
 void printCommandUsage(QTextStream& stream, const Command& command) {

@@ -8,6 +8,7 @@ namespace zq::cli {
 // One function per command, each in its own file; command_table.cpp lists them.
 ExitCode runNew(CommandContext& context);
 ExitCode runShow(CommandContext& context);
+ExitCode runDiff(CommandContext& context);
 ExitCode runPrint(CommandContext& context);
 ExitCode runRead(CommandContext& context);
 ExitCode runWrite(CommandContext& context);

@@ -6,6 +6,7 @@ namespace zq::cli {
 enum class ExitCode : int {
     Success = 0,
     Failure = 1,              // anything not listed below (a file that cannot be written, ...)
+    Different = 1,            // diff: the two files differ (diff has no other failure of its own)
     Usage = 2,                // unknown command, missing or extra arguments
     NoRadio = 3,              // the radio did not answer the handshake
     AckMissing = 4,           // the radio did not acknowledge a block

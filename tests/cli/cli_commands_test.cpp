@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <initializer_list>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 using namespace zq::cli;
@@ -63,6 +66,9 @@ TEST_F(CliTest, UsageErrors) {
         {{"new", "a.zml", "b.zml"}, ExitCode::Usage, "", "expects one file name"},
         {{"show"}, ExitCode::Usage, "", "Usage: zq572ctl show"},
         {{"show", "--verbose"}, ExitCode::Usage, "", "expects one file name"},
+        {{"diff", "a.zml"}, ExitCode::Usage, "", "Usage: zq572ctl diff A.zml B.zml"},
+        {{"diff", "a.zml", "b.zml", "c.zml"}, ExitCode::Usage, "", "expects two file names"},
+        {{"diff", "a.zml", "--all"}, ExitCode::Usage, "", "expects two file names"},
         {{"print", "a.zml"}, ExitCode::Usage, "", "--pdf OUT.pdf"},
         {{"print", "a.zml", "--pdf"}, ExitCode::Usage, "", "unexpected argument '--pdf'"},
         {{"print", "a.zml", "b.zml", "--pdf", "c.pdf"},
@@ -127,6 +133,57 @@ TEST_F(CliTest, RejectedFileExitsWithFive) {
     EXPECT_FALSE(QFileInfo::exists(path("r.pdf")));
 }
 
+namespace {
+
+// A copy of the golden file with some of its quoted items replaced, byte for byte.
+QByteArray editedGolden(std::initializer_list<std::pair<QByteArray, QByteArray>> edits) {
+    QByteArray bytes = readAll(golden("all_kinds.zml"));
+    for (const auto& [from, to] : edits) {
+        EXPECT_TRUE(bytes.contains(from)) << from.toStdString();
+        bytes.replace(from, to);
+    }
+    return bytes;
+}
+
+}  // namespace
+
+TEST_F(CliTest, DiffPrintsOneLinePerDifference) {
+    const QString original = golden("all_kinds.zml");
+    // The reader's short frequency form and a Reserved field a file happens to hold are not
+    // differences a user could see.
+    const QString same = path("same.zml");
+    ASSERT_TRUE(zq::test_support::writeAll(
+        same,
+        editedGolden({{"\"455.12500\"", "\"455.125  \""},
+                      {QByteArrayLiteral("\"\0\0\0\0\"\r\n\"455.125"), "\"abcd\"\r\n\"455.125"}})));
+    const QString changed = path("changed.zml");
+    ASSERT_TRUE(
+        zq::test_support::writeAll(changed, editedGolden({{"\"Narrow\"", "\"Wide\""},
+                                                          {"\"D754I\"", "\"OFF  \""},
+                                                          {"\"453.50000\"", "\"453.51250\""}})));
+
+    const Outcome equal = run({"diff", original, same});
+    EXPECT_EQ(equal.code, ExitCode::Success);
+    EXPECT_TRUE(equal.out.isEmpty()) << equal.out.toStdString();
+    EXPECT_TRUE(equal.err.isEmpty()) << equal.err.toStdString();
+
+    const Outcome different = run({"diff", original, changed});
+    EXPECT_EQ(different.code, ExitCode::Different);
+    EXPECT_EQ(different.out, QString::fromUtf8("段宽: A Narrow, B Wide\n"
+                                               "CH04 发射亚音: A D754I, B OFF\n"
+                                               "测试CH04 发射频率MHz: A 453.50000, B 453.51250\n"));
+    EXPECT_TRUE(different.err.isEmpty()) << different.err.toStdString();
+
+    // Either file rejected: the usual message, the file's name, status 5 -- never taken for 1.
+    for (const QStringList& files :
+         {QStringList{path("missing.zml"), original}, QStringList{original, path("missing.zml")}}) {
+        const Outcome rejected = run(QStringList{"diff"} + files);
+        EXPECT_EQ(rejected.code, ExitCode::FileRejected);
+        EXPECT_EQ(rejected.err, kOpenFailed + "\nzq572ctl diff: " + path("missing.zml") + '\n');
+        EXPECT_TRUE(rejected.out.isEmpty());
+    }
+}
+
 TEST_F(CliTest, PrintWritesAPdf) {
     const QString pdf = path("report.pdf");
     const Outcome r = run({"print", golden("all_kinds.zml"), "--pdf", pdf});
@@ -141,6 +198,7 @@ TEST_F(CliTest, PrintWritesAPdf) {
 TEST(ExitCodes, AreStable) {
     EXPECT_EQ(toInt(ExitCode::Success), 0);
     EXPECT_EQ(toInt(ExitCode::Failure), 1);
+    EXPECT_EQ(toInt(ExitCode::Different), 1);
     EXPECT_EQ(toInt(ExitCode::Usage), 2);
     EXPECT_EQ(toInt(ExitCode::NoRadio), 3);
     EXPECT_EQ(toInt(ExitCode::AckMissing), 4);
