@@ -8,6 +8,7 @@
 #include "app/main_window_panels.h"
 #include "app/shown_text.h"
 #include "app/window_dialogs.h"
+#include "editor/write_verification.h"
 #include "files/configuration_file.h"
 #include "files/report_layout.h"
 #include "files/report_printer.h"
@@ -32,6 +33,7 @@
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeView>
@@ -224,6 +226,11 @@ void MainWindow::buildMenus() {
     QAction* historyItem = tools->addAction(tr("打开历史记录文件夹"));
     historyItem->setObjectName(QStringLiteral("toolsHistory"));
     connect(historyItem, &QAction::triggered, this, &MainWindow::showHistoryFolder);
+    verifyItem_ = tools->addAction(tr("写频后校验"));
+    verifyItem_->setObjectName(QStringLiteral("toolsVerify"));
+    verifyItem_->setCheckable(true);
+    verifyItem_->setChecked(verifyAfterWrite());
+    connect(verifyItem_, &QAction::toggled, this, &MainWindow::setVerifyAfterWrite);
 
     QMenu* help = menuBar()->addMenu(tr("帮助(&H)"));
     help->setObjectName(QStringLiteral("help"));
@@ -417,6 +424,7 @@ transfer::TransferResult MainWindow::writeToRadio() {
     const model::RadioConfiguration config = form_.configuration();
     keepInHistory(config, files::HistoryEvent::Write);
     const transfer::TransferResult result = transfer::writeToRadio(config, session_, ports_, view);
+    if (result == transfer::TransferResult::Success && verifyAfterWrite()) verifyWrite(config);
     afterTransfer();
     return result;
 }
@@ -429,6 +437,42 @@ void MainWindow::keepInHistory(const model::RadioConfiguration& config, files::H
     historyFailureTold_ = true;
     setup_.prompter.tell(tr("历史记录无法保存：%1").arg(kept.error), editor::kSystemTitle,
                          editor::MessageIcon::Warning);
+}
+
+// Reads the radio back after a write and compares it with what was sent. A radio that stops
+// answering is told by the read itself, never as a difference; the form is not touched.
+void MainWindow::verifyWrite(const model::RadioConfiguration& written) {
+    TransferView view(*this);
+    const transfer::RadioRead read = transfer::readFromRadio(session_, ports_, view);
+    if (read.result != transfer::TransferResult::Success) return;
+    const codec::RadioReplies expected = transfer::expectedReadBack(written);
+    const QStringList differences = editor::verificationReport(
+        expected, read.replies, transfer::blocksDiffering(expected, read.replies));
+    if (differences.isEmpty()) {
+        setup_.prompter.tell(tr("写频后校验通过：对讲机中的数据与写入的一致。"),
+                             editor::kSystemTitle, editor::MessageIcon::None);
+        return;
+    }
+    setup_.prompter.tell(
+        tr("写频后校验发现对讲机中的数据与写入的不同：\n%1").arg(differences.join(u'\n')),
+        editor::kSystemTitle, editor::MessageIcon::Warning);
+}
+
+QString MainWindow::ownSettingsPath() const {
+    return ports_.settingsFile().siblingPath(u"zq572.conf");
+}
+
+bool MainWindow::verifyAfterWrite() const {
+    // Off until chosen, so that a plain write behaves as it always has.
+    return QSettings(ownSettingsPath(), QSettings::IniFormat)
+        .value(QStringLiteral("verifyAfterWrite"), false)
+        .toBool();
+}
+
+void MainWindow::setVerifyAfterWrite(bool on) {
+    QSettings(ownSettingsPath(), QSettings::IniFormat)
+        .setValue(QStringLiteral("verifyAfterWrite"), on);
+    if (verifyItem_ && verifyItem_->isChecked() != on) verifyItem_->setChecked(on);
 }
 
 void MainWindow::showHistoryFolder() {

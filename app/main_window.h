@@ -66,6 +66,9 @@ class MainWindow final : public QMainWindow {
     void openServiceMode();
     // "工具(&T)": our own additions, beside the original's menus.
     void showHistoryFolder();
+    // "写频后校验": whether a write is read back and compared; remembered between runs.
+    bool verifyAfterWrite() const;
+    void setVerifyAfterWrite(bool on);
     void selectPort(int n);
     void showHelp();
     void showAbout();
@@ -94,6 +97,8 @@ class MainWindow final : public QMainWindow {
     void afterTransfer();
     void openCalibrationWindow();
     void keepInHistory(const model::RadioConfiguration& config, files::HistoryEvent event);
+    void verifyWrite(const model::RadioConfiguration& written);
+    QString ownSettingsPath() const;
 
     // Runs a change of the form state and shows what it changed. `touched` is the control the
     // user acted on: it is shown in full afterwards, since a rule may have refused the change
@@ -117,6 +122,7 @@ class MainWindow final : public QMainWindow {
     service::ServiceState serviceState_;
     files::History history_;
     bool historyFailureTold_ = false;
+    QAction* verifyItem_ = nullptr;
     bool transferRunning_ = false;
     bool closeAfterTransfer_ = false;
 };

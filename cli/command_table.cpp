@@ -24,8 +24,10 @@ constexpr std::array kCommands{
     Command{"read", "--port DEVICE --out FILE.zml [--trace FILE]",
             "reads the radio on DEVICE (a path or COM1..COM4) and saves its configuration", false,
             runRead},
-    Command{"write", "--port DEVICE FILE.zml [--trace FILE]",
-            "writes the configuration of FILE.zml into the radio on DEVICE", false, runWrite},
+    Command{"write", "--port DEVICE FILE.zml [--verify] [--trace FILE]",
+            "writes the configuration of FILE.zml into the radio on DEVICE; --verify reads it "
+            "back and lists what differs (exit status 7)",
+            false, runWrite},
     Command{"ports", "", "lists the serial ports and what COM1..COM4 stand for", false, runPorts},
     Command{"history", "[--count N]",
             "lists the newest configurations kept from reads and writes (20 unless N is given)",
@@ -61,7 +63,7 @@ void printUsage(QTextStream& stream) {
     stream
         << "\nExit status: 0 success, 1 failure (for diff: the files differ), 2 usage error, 3 no "
            "radio,\n4 acknowledgement missing, 5 file rejected (对讲机文件打开失败!), 6 scan "
-           "settings invalid.\n";
+           "settings invalid,\n7 write --verify found the radio holding something else.\n";
 }
 
 void printCommandUsage(QTextStream& stream, const Command& command) {

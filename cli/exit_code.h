@@ -12,6 +12,7 @@ enum class ExitCode : int {
     AckMissing = 4,           // the radio did not acknowledge a block
     FileRejected = 5,         // Open rejected the configuration file
     ScanSettingsInvalid = 6,  // the scan settings cannot be written to the radio
+    VerifyMismatch = 7,       // write --verify: the radio does not hold what was written
 };
 
 inline int toInt(ExitCode code) {

@@ -10,6 +10,10 @@ std::optional<RadioOptions> parseRadioOptions(const QStringList& arguments, QStr
             options.files.append(name);
             continue;
         }
+        if (name == QLatin1String("--verify")) {
+            options.verify = true;
+            continue;
+        }
         QString value;
         if (const qsizetype eq = name.indexOf(QLatin1Char('=')); eq > 0) {
             value = name.mid(eq + 1);

@@ -1,11 +1,13 @@
 #include "cli_prompter.h"
 #include "commands.h"
 #include "editor/form_state.h"
+#include "editor/write_verification.h"
 #include "files/configuration_file.h"
 #include "history_keeping.h"
 #include "radio_connection.h"
 #include "radio_options.h"
 #include "terminal_progress.h"
+#include "transfer/read_from_radio.h"
 #include "transfer/write_to_radio.h"
 
 #include <unistd.h>
@@ -41,7 +43,25 @@ ExitCode runWrite(CommandContext& context) {
         transfer::writeToRadio(config, connection.session(), connection.ports(), progress);
     progress.hideProgress();
     if (result == transfer::TransferResult::NoRadio) connection.explainPortFailure(context.err);
-    return exitCodeOf(result);
+    if (result != transfer::TransferResult::Success || !options->verify) return exitCodeOf(result);
+
+    // Read back what the radio now holds. A radio that stops answering is told as such (the
+    // read's own message and status), never as a mismatch.
+    TerminalProgress verifying(context.err, isatty(STDERR_FILENO) == 1);
+    const transfer::RadioRead read =
+        transfer::readFromRadio(connection.session(), connection.ports(), verifying);
+    verifying.hideProgress();
+    if (read.result != transfer::TransferResult::Success) return exitCodeOf(read.result);
+    const codec::RadioReplies expected = transfer::expectedReadBack(config);
+    const QStringList mismatches = editor::verificationReport(
+        expected, read.replies, transfer::blocksDiffering(expected, read.replies));
+    if (mismatches.isEmpty()) {
+        context.err << "zq572ctl write: verified, the radio holds what was written\n";
+        return ExitCode::Success;
+    }
+    context.err << "zq572ctl write: the radio does not hold what was written:\n";
+    for (const QString& line : mismatches) context.out << line << '\n';
+    return ExitCode::VerifyMismatch;
 }
 
 }  // namespace zq::cli

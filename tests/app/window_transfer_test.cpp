@@ -7,6 +7,7 @@
 #include "tests/support/radio_on_pty.h"
 #include "transfer/transfer_observer.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
@@ -109,6 +110,32 @@ TEST_F(WindowTransferTest, WriteThenReadBackShowsTheRadioWithTheWindowDisabledMe
     ASSERT_EQ(kept.size(), 2);
     EXPECT_EQ(kept.filter(QStringLiteral("-write-")).size(), 1);
     EXPECT_EQ(kept.filter(QStringLiteral("-read-")).size(), 1);
+}
+
+// "写频后校验": off until chosen and remembered; a write is then read back and compared, and a
+// radio that stops answering during the read-back is told as such, not as a difference.
+TEST_F(WindowTransferTest, VerifyAfterWriteReadsBackAndTellsTheOutcome) {
+    auto* verify = w->find<QAction>(QStringLiteral("toolsVerify"));
+    EXPECT_FALSE(verify->isChecked());
+    verify->trigger();
+    EXPECT_TRUE(w->window->verifyAfterWrite());
+    EXPECT_TRUE(readAll(w->settings.file(QStringLiteral("zq572.conf"))).contains("true"));
+
+    openPreparedFile();
+    EXPECT_EQ(w->window->writeToRadio(), transfer::TransferResult::Success);
+    ASSERT_EQ(w->prompter.texts().size(), 1u);
+    EXPECT_TRUE(w->prompter.texts()[0].startsWith(QStringLiteral("写频后校验通过")));
+    EXPECT_TRUE(w->window->isEnabled());
+
+    w->prompter.shown.clear();
+    QObject::connect(bar, &QProgressBar::valueChanged, [this](int value) {
+        if (value == 5 &&
+            w->find<QLabel>(QStringLiteral("Label35"))->text() == transfer::kReadingStatus)
+            radio.stop();
+    });
+    w->window->writeToRadio();
+    EXPECT_EQ(w->prompter.texts(), std::vector<QString>{transfer::kConnectionErrorText});
+    EXPECT_TRUE(w->window->isEnabled());
 }
 
 // A history that cannot be written is told once in a run, and never stops a transfer.

@@ -1,6 +1,7 @@
 // zq572ctl's read and write through the real serial port class against the emulator on a
 // pseudo-terminal: the way a dealer programs radios in a batch.
 #include "cli/command_table.h"
+#include "codec/memory_map.h"
 #include "e2e_support.h"
 #include "editor/form_state.h"
 #include "files/configuration_file.h"
@@ -121,6 +122,31 @@ TEST_F(CliTransfer, FailuresEndWithTheirMessagesAndExitStatus) {
     EXPECT_TRUE(noRadio.err.startsWith(QString::fromUtf8("未连接对讲机!\n")));
     EXPECT_TRUE(noRadio.err.contains("the port did not open")) << noRadio.err.toStdString();
     EXPECT_FALSE(QFile::exists(folder.file("none.zml")));
+}
+
+// write --verify reads the radio back: silent when it holds what was written, the differences
+// by channel and setting (exit status 7) when a byte came back changed.
+TEST_F(CliTransfer, VerifyAfterWriteFindsAChangedByte) {
+    startRadio();
+    const QString port = folder.file("radio");
+    const QString file = QStringLiteral(ZQ_GOLDEN_DIR "/all_kinds.zml");
+    const CommandRun good = run({"write", "--port", port, file, "--verify"});
+    ASSERT_EQ(good.code, cli::ExitCode::Success) << good.err.toStdString();
+    EXPECT_TRUE(good.err.contains("verified")) << good.err.toStdString();
+    EXPECT_TRUE(good.out.isEmpty());
+
+    stopRadio();
+    const int address = codec::slotBlockAddress(3, codec::SlotBlock::Tone);
+    startRadio({.badBytes = {{address + 1, 0xA5}}});
+    const CommandRun bad = run({"write", "--port", port, file, "--verify"});
+    EXPECT_EQ(bad.code, cli::ExitCode::VerifyMismatch) << bad.err.toStdString();
+    const QStringList lines = bad.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_FALSE(lines.isEmpty());
+    for (const QString& line : lines) {
+        EXPECT_TRUE(line.startsWith("CH03 ")) << line.toStdString();
+        EXPECT_TRUE(line.contains(QString::fromUtf8(": 写入 "))) << line.toStdString();
+        EXPECT_TRUE(line.contains(QString::fromUtf8(", 读回 "))) << line.toStdString();
+    }
 }
 
 TEST_F(CliTransfer, SilentRadio) {
