@@ -1,6 +1,6 @@
 // zq572: the programming window. Starts with the splash, then the main window.
 //
-//     zq572 [--no-splash] [--settings-folder DIR] [--screenshot FILE.png]
+//     zq572 [--no-splash] [--settings-folder DIR] [--data-folder DIR] [--screenshot FILE.png]
 
 #include "app/artwork.h"
 #include "app/help_window.h"
@@ -69,11 +69,16 @@ int main(int argc, char** argv) {
         QStringLiteral("settings-folder"),
         QStringLiteral("Keep Zemlo.dat and ports.conf in DIR instead of the program's folders."),
         QStringLiteral("DIR"));
+    const QCommandLineOption dataFolder(
+        QStringLiteral("data-folder"),
+        QStringLiteral("Keep the history and calibration records in DIR instead of the user's "
+                       "data folder."),
+        QStringLiteral("DIR"));
     const QCommandLineOption screenshot(
         QStringLiteral("screenshot"),
         QStringLiteral("Read the radio, save a picture of the main window to FILE and exit."),
         QStringLiteral("FILE"));
-    parser.addOptions({noSplash, settingsFolder, screenshot});
+    parser.addOptions({noSplash, settingsFolder, dataFolder, screenshot});
     parser.process(app);
 
     const bool takingScreenshot = parser.isSet(screenshot);
@@ -88,7 +93,9 @@ int main(int argc, char** argv) {
     const zq::app::MainWindowSetup setup{
         takingScreenshot ? static_cast<zq::editor::Prompter&>(printed) : boxes, dialogs, folders,
         zq::app::defaultHelpFolder(),
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)};
+        parser.isSet(dataFolder)
+            ? QDir(parser.value(dataFolder)).absolutePath()
+            : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)};
 
     std::unique_ptr<MainWindow> window;
     const auto showMainWindow = [&] {

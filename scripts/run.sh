@@ -30,7 +30,7 @@ elif [ ! -x "$window" ]; then
 else
     write_port_map "$work/settings"
     echo "Opening the window on the demo radio at $RADIO (COM1); 读频(&R) reads it."
-    "$window" --settings-folder "$work/settings"
+    "$window" --settings-folder "$work/settings" --data-folder "$work/data"
     exit
 fi
 

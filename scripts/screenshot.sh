@@ -38,7 +38,7 @@ fi
 
 # A read takes about 11 s; a window that never ends must not hold up a headless build forever.
 status=0
-QT_QPA_PLATFORM=offscreen timeout 120 "$window" --no-splash --settings-folder "$work/settings" \
+QT_QPA_PLATFORM=offscreen timeout 120 "$window" --no-splash --settings-folder "$work/settings" --data-folder "$work/data" \
     --screenshot "$out" || status=$?
 stop_emulator
 if ((status == 124)); then
