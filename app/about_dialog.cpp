@@ -2,6 +2,7 @@
 
 #include "app/artwork.h"
 #include "app/picture_label.h"
+#include "app/twips.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -10,17 +11,10 @@ namespace zq::app {
 
 namespace {
 
-// Positions are given in twips, 15 to a pixel, as the box was designed; heights grow to the
-// font in use so that no text is cut.
-QRect twips(int x, int y, int width, int height) {
-    return {x / 15, y / 15, width / 15, height / 15};
-}
-
 QLabel* placedLabel(QWidget* parent, const char* name, const QString& text, QRect where) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
-    where.setHeight(std::max(where.height(), label->sizeHint().height()));
-    label->setGeometry(where);
+    placeFitting(*label, where);
     return label;
 }
 

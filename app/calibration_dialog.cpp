@@ -2,6 +2,7 @@
 
 #include "app/artwork.h"
 #include "app/shown_text.h"
+#include "app/twips.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,13 +22,6 @@ namespace {
 
 using service::CalibrationKey;
 using service::CaptionLook;
-
-// Positions are given in twips, 15 to a pixel, as the window was designed.
-constexpr int kTwipsPerPixel = 15;
-QRect twips(int x, int y, int width, int height) {
-    return {x / kTwipsPerPixel, y / kTwipsPerPixel, width / kTwipsPerPixel,
-            height / kTwipsPerPixel};
-}
 
 // The value display's colour; it shows as black.
 const QColor kDisplayColour(4, 0, 0);
@@ -149,8 +143,8 @@ void CalibrationDialog::build() {
         captions_[i] = caption;
         highlight->setGeometry(
             QRect(caption->pos(),
-                  QSize(std::max(kHighlightWidthTwips / kTwipsPerPixel, caption->width()),
-                        std::max(kHighlightHeightTwips / kTwipsPerPixel, caption->height()))));
+                  QSize(std::max(twipsToPixels(kHighlightWidthTwips), caption->width()),
+                        std::max(twipsToPixels(kHighlightHeightTwips), caption->height()))));
         highlight->stackUnder(caption);
 
         auto* box = new QCheckBox(group);

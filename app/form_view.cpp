@@ -93,16 +93,10 @@ void showSelection(QTreeView& view, int row) {
     view.viewport()->update();
 }
 
-Aspects everything() {
-    Aspects a;
-    a.caption = a.text = a.items = a.checked = a.enabled = a.visible = a.cells = a.selection = true;
-    return a;
-}
-
 }  // namespace
 
 void FormView::showAll(const FormState& form) {
-    const Aspects all = everything();
+    const Aspects all = Aspects::all();
     std::vector<editor::ControlChange> changes;
     for (int i = 0; i < editor::kSettingComboCount; ++i)
         changes.push_back({static_cast<editor::SettingCombo>(i), all});

@@ -2,6 +2,7 @@
 
 #include "app/artwork.h"
 #include "app/shown_text.h"
+#include "app/twips.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -13,20 +14,11 @@ namespace zq::app {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
-
-QRect twips(int x, int y, int width, int height) {
-    return {x / kTwipsPerPixel, y / kTwipsPerPixel, width / kTwipsPerPixel,
-            height / kTwipsPerPixel};
-}
-
 // A control at its place, at least as large as its text needs.
 template <typename W>
 W* placed(W* widget, const char* name, QRect where) {
     widget->setObjectName(QString::fromLatin1(name));
-    where.setWidth(std::max(where.width(), widget->minimumSizeHint().width()));
-    where.setHeight(std::max(where.height(), widget->sizeHint().height()));
-    widget->setGeometry(where);
+    placeFitting(*widget, where);
     return widget;
 }
 

@@ -7,6 +7,7 @@
 #include "app/login_dialog.h"
 #include "app/main_window_panels.h"
 #include "app/shown_text.h"
+#include "app/twips.h"
 #include "app/window_dialogs.h"
 #include "editor/write_verification.h"
 #include "files/configuration_file.h"
@@ -49,13 +50,25 @@ using editor::PanelCheck;
 using editor::SettingCheck;
 using editor::SettingCombo;
 
+// A command of the menus and the toolbar; the transfers' results are not used there.
+using Command = void (*)(MainWindow&);
+constexpr Command kNew = [](MainWindow& w) { w.newConfiguration(); };
+constexpr Command kOpen = [](MainWindow& w) { w.openFile(); };
+constexpr Command kSave = [](MainWindow& w) { w.saveFile(); };
+constexpr Command kSaveAs = [](MainWindow& w) { w.saveFileAs(); };
+constexpr Command kPrint = [](MainWindow& w) { w.printReport(); };
+constexpr Command kExit = [](MainWindow& w) { w.exitProgram(); };
+constexpr Command kRead = [](MainWindow& w) { w.readFromRadio(); };
+constexpr Command kWrite = [](MainWindow& w) { w.writeToRadio(); };
+constexpr Command kService = [](MainWindow& w) { w.openServiceMode(); };
+
 // One item of a menu: its designer name, caption, shortcut and command. A null caption is a
 // separator line.
 struct MenuItem {
     const char* name;
     const char* caption;
     QKeyCombination shortcut;
-    void (MainWindow::*command)();
+    Command command;
 };
 
 struct MenuSpec {
@@ -70,19 +83,20 @@ QKeyCombination ctrl(Qt::Key key) {
     return QKeyCombination(Qt::ControlModifier, key);
 }
 
-// The toolbar: key, caption, image, and the menu item whose command it runs.
+// The toolbar: key, caption, image, and the command of the menu item it repeats.
 struct ToolbarButton {
     const char* key;
     const char* caption;
     const char* image;
+    Command command;
 };
 constexpr std::array<ToolbarButton, 6> kToolbarButtons{{
-    {"A1", "新建", "new"},
-    {"A2", "打开", "open"},
-    {"A3", "保存", "save"},
-    {"A4", "读频", "read"},
-    {"A5", "写频", "write"},
-    {"A6", "调试", "service"},
+    {"A1", "新建", "new", kNew},
+    {"A2", "打开", "open", kOpen},
+    {"A3", "保存", "save", kSave},
+    {"A4", "读频", "read", kRead},
+    {"A5", "写频", "write", kWrite},
+    {"A6", "调试", "service", kService},
 }};
 
 }  // namespace
@@ -139,9 +153,10 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent)
     link_.open();
     showPortChoice();
 
-    // 11880 x 7950 twips at 60,630, or larger where the fonts in use need it.
-    resize(sizeHint().expandedTo(QSize(792, 530)));
-    move(4, 42);
+    // As designed, or larger where the fonts in use need it.
+    const QRect designed = twips(60, 630, 11880, 7950);
+    resize(sizeHint().expandedTo(designed.size()));
+    move(designed.topLeft());
 }
 
 MainWindow::~MainWindow() = default;
@@ -156,7 +171,7 @@ QWidget* MainWindow::buildStatusRow(QWidget* parent) {
     progress_ = new QProgressBar(row);
     progress_->setObjectName(QStringLiteral("ProgressBar1"));
     progress_->setTextVisible(false);
-    progress_->setFixedWidth(263);  // 3945 twips
+    progress_->setFixedWidth(twipsToPixels(3945));
     progress_->hide();
     // The row keeps its height while the bar is hidden, so the panels do not jump.
     QSizePolicy policy = progress_->sizePolicy();
@@ -171,20 +186,20 @@ void MainWindow::buildMenus() {
     const std::vector<MenuSpec> menus{
         {"mm1",
          "文件(&F)",
-         {{"MM11", "新建(&N)", ctrl(Qt::Key_N), &MainWindow::newConfiguration},
-          {"mm12", "打开(&O)...", ctrl(Qt::Key_O), &MainWindow::openFile},
-          {"mm13", "保存(&S)...", ctrl(Qt::Key_S), &MainWindow::saveFile},
-          {"mm14", "另存(&A)...", ctrl(Qt::Key_A), &MainWindow::saveFileAs},
+         {{"MM11", "新建(&N)", ctrl(Qt::Key_N), kNew},
+          {"mm12", "打开(&O)...", ctrl(Qt::Key_O), kOpen},
+          {"mm13", "保存(&S)...", ctrl(Qt::Key_S), kSave},
+          {"mm14", "另存(&A)...", ctrl(Qt::Key_A), kSaveAs},
           {"mm002", nullptr, kNoKey, nullptr},
-          {"mm16", "打印(&P)...", ctrl(Qt::Key_P), &MainWindow::printReport},
+          {"mm16", "打印(&P)...", ctrl(Qt::Key_P), kPrint},
           {"mm001", nullptr, kNoKey, nullptr},
-          {"mm15", "退出(&X)", ctrl(Qt::Key_X), &MainWindow::exitProgram}}},
+          {"mm15", "退出(&X)", ctrl(Qt::Key_X), kExit}}},
         {"edi",
          "编辑(&E)",
-         {{"edi1", "读频(&R)", ctrl(Qt::Key_R), nullptr},
-          {"edi2", "写频(&W)", ctrl(Qt::Key_W), nullptr},
+         {{"edi1", "读频(&R)", ctrl(Qt::Key_R), kRead},
+          {"edi2", "写频(&W)", ctrl(Qt::Key_W), kWrite},
           {"edi001", nullptr, kNoKey, nullptr},
-          {"edi4", "调试(&F)...", ctrl(Qt::Key_F), &MainWindow::openServiceMode}}},
+          {"edi4", "调试(&F)...", ctrl(Qt::Key_F), kService}}},
     };
     for (const MenuSpec& spec : menus) {
         QMenu* menu = menuBar()->addMenu(tr(spec.caption));
@@ -194,14 +209,10 @@ void MainWindow::buildMenus() {
                 item.caption ? menu->addAction(tr(item.caption)) : menu->addSeparator();
             action->setObjectName(QString::fromLatin1(item.name));
             if (item.shortcut != kNoKey) action->setShortcut(QKeySequence(item.shortcut));
-            if (item.command) connect(action, &QAction::triggered, this, item.command);
+            if (const Command command = item.command)
+                connect(action, &QAction::triggered, this, [this, command] { command(*this); });
         }
     }
-    // The transfers return their result; the menu items ignore it.
-    connect(findChild<QAction*>(QStringLiteral("edi1")), &QAction::triggered, this,
-            [this] { readFromRadio(); });
-    connect(findChild<QAction*>(QStringLiteral("edi2")), &QAction::triggered, this,
-            [this] { writeToRadio(); });
 
     QMenu* ports = menuBar()->addMenu(tr("通讯端口(&V)"));
     ports->setObjectName(QStringLiteral("vv"));
@@ -265,19 +276,14 @@ void MainWindow::buildToolbar() {
             [this](QAction* action) { runToolbarKey(action->data().toString()); });
 }
 
+// The key is compared, exactly, with each button's in the toolbar's order; the first that
+// matches runs.
 void MainWindow::runToolbarKey(const QString& key) {
-    if (key == QLatin1String("A1")) {
-        newConfiguration();
-    } else if (key == QLatin1String("A2")) {
-        openFile();
-    } else if (key == QLatin1String("A3")) {
-        saveFile();
-    } else if (key == QLatin1String("A4")) {
-        readFromRadio();
-    } else if (key == QLatin1String("A5")) {
-        writeToRadio();
-    } else if (key == QLatin1String("A6")) {
-        openServiceMode();
+    for (const ToolbarButton& button : kToolbarButtons) {
+        if (key == QLatin1String(button.key)) {
+            button.command(*this);
+            return;
+        }
     }
 }
 
@@ -286,11 +292,7 @@ void MainWindow::change(Action&& action, std::optional<editor::ControlId> touche
     const editor::FormState before = form_;
     action();
     std::vector<editor::ControlChange> changes = editor::changesBetween(before, form_);
-    if (touched) {
-        editor::Aspects all;
-        all.text = all.items = all.checked = all.enabled = all.visible = all.selection = true;
-        changes.push_back({*touched, all});
-    }
+    if (touched) changes.push_back({*touched, editor::Aspects::all()});
     view_.show(form_, changes);
 }
 
@@ -539,7 +541,7 @@ void MainWindow::showPortChoice() {
 
 void MainWindow::showHelp() {
     if (!help_) help_ = std::make_unique<HelpWindow>(setup_.helpFolder);
-    help_->showTopic(QStringLiteral("概述.htm"));
+    help_->showTopic(kHelpHomeTopic);
     help_->show();
     help_->raise();
     help_->activateWindow();

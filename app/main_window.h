@@ -53,7 +53,6 @@ class MainWindow final : public QMainWindow {
     const service::ServiceState& serviceState() const { return serviceState_; }
     // Where the service-mode login is kept: beside the settings file.
     QString credentialsPath() const;
-    bool transferRunning() const { return transferRunning_; }
 
     // The commands of the menus and the toolbar.
     void newConfiguration();

@@ -3,6 +3,7 @@
 #include "app/channel_list_model.h"
 #include "app/control_names.h"
 #include "app/entry_line_edit.h"
+#include "app/twips.h"
 #include "model/value_lists.h"
 
 #include <QCheckBox>
@@ -248,7 +249,7 @@ class PanelBuilder {
         grid->addWidget(field, row, column + 1);
     }
 
-    // The column widths of the original list (twips, 15 to a pixel), widened where a title or
+    // The column widths of the original list, widened where a title or
     // a value would not fit in the font in use.
     static void sizeColumns(QTreeView& list) {
         constexpr std::array<int, 7> kTwips{700, 1200, 1200, 900, 900, 900, 900};
@@ -262,7 +263,7 @@ class PanelBuilder {
                 metrics.horizontalAdvance(model::kChannelColumnTitles.at(c).toString());
             const int value = metrics.horizontalAdvance(samples.at(c));
             list.setColumnWidth(static_cast<int>(c),
-                                std::max({kTwips.at(c) / 15, title + 16, value + 16}));
+                                std::max({twipsToPixels(kTwips.at(c)), title + 16, value + 16}));
         }
     }
 

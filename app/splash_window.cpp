@@ -2,6 +2,7 @@
 
 #include "app/artwork.h"
 #include "app/picture_label.h"
+#include "app/twips.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -11,8 +12,6 @@
 namespace zq::app {
 
 namespace {
-
-constexpr int kTwipsPerPixel = 15;
 
 // The splash's Song face, or the CJK serif face that stands in for it.
 QFont songFont(double points, bool bold = false) {
@@ -34,12 +33,7 @@ QLabel* placedLabel(QWidget* parent, const QString& name, const QString& text, c
         palette.setColor(QPalette::WindowText, colour);
         label->setPalette(palette);
     }
-    const QSize hint = label->sizeHint();
-    const int x = xTwips / kTwipsPerPixel;
-    // Never wider than the window, never narrower than the text.
-    const int width =
-        std::min(std::max(widthTwips / kTwipsPerPixel, hint.width()), parent->width() - x);
-    label->setGeometry(x, yTwips / kTwipsPerPixel, width, hint.height());
+    placeFitting(*label, twips(xTwips, yTwips, widthTwips, 0));
     return label;
 }
 
@@ -51,12 +45,12 @@ SplashWindow::SplashWindow(std::function<void()> showMainWindow, QWidget* parent
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QString());
     setWindowIcon(programIcon());
-    setFixedSize(4995 / kTwipsPerPixel, 5490 / kTwipsPerPixel);
+    setFixedSize(twips(0, 0, 4995, 5490).size());
     setAutoFillBackground(true);
 
     auto* picture = new PictureLabel(picturePath(QStringLiteral("splash")), QSize(324, 110), this);
     picture->setObjectName(QStringLiteral("Image1"));
-    picture->move(120 / kTwipsPerPixel, 360 / kTwipsPerPixel);
+    picture->move(twips(120, 360, 0, 0).topLeft());
 
     placedLabel(this, QStringLiteral("lblTitle"), tr("ZQ572编程软件"), songFont(14.25),
                 QColor(0, 0, 255), 2400, 2280, 2175);

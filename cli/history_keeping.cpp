@@ -1,14 +1,11 @@
 #include "history_keeping.h"
 
-#include <QStandardPaths>
+#include "command_folders.h"
 
 namespace zq::cli {
 
 QString historyFolderOf(const CommandContext& context) {
-    const QString data = context.dataFolder.isEmpty()
-                             ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                             : context.dataFolder;
-    return files::historyFolder(data);
+    return files::historyFolder(dataFolderOf(context));
 }
 
 void keepInHistory(CommandContext& context, const model::RadioConfiguration& config,

@@ -1,3 +1,4 @@
+#include "command_folders.h"
 #include "commands.h"
 #include "device_access.h"
 #include "link/port_map.h"
@@ -28,11 +29,7 @@ ExitCode runPorts(CommandContext& context) {
         context.err << "zq572ctl ports: takes no arguments\n";
         return ExitCode::Usage;
     }
-    const link::SettingsFolders folders =
-        context.settingsFolder.isEmpty()
-            ? link::SettingsFolders::standard()
-            : link::SettingsFolders{context.settingsFolder, context.settingsFolder};
-    const link::SettingsFile settings(folders);
+    const link::SettingsFile settings(settingsFoldersOf(context.settingsFolder));
     const QString mapPath = settings.siblingPath(link::kPortsFileName);
     const link::PortMap map = link::PortMap::fromFile(mapPath);
 

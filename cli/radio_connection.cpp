@@ -1,5 +1,6 @@
 #include "radio_connection.h"
 
+#include "command_folders.h"
 #include "device_access.h"
 
 #include "link/port_map.h"
@@ -7,17 +8,8 @@
 
 namespace zq::cli {
 
-namespace {
-
-link::SettingsFolders foldersFor(const QString& settingsFolder) {
-    if (settingsFolder.isEmpty()) return link::SettingsFolders::standard();
-    return {settingsFolder, settingsFolder};
-}
-
-}  // namespace
-
 RadioConnection::RadioConnection(const QString& device, const QString& settingsFolder)
-    : ports_(link::SettingsFile(foldersFor(settingsFolder))) {
+    : ports_(link::SettingsFile(settingsFoldersOf(settingsFolder))) {
     port_.setPortMap(
         link::PortMap::fromFile(ports_.settingsFile().siblingPath(link::kPortsFileName)));
     port_.setDevice(device);

@@ -9,9 +9,9 @@ namespace zq::cli {
 
 // The options of the commands that talk to a radio.
 struct RadioOptions {
-    QString port;   // --port DEVICE: a device path or COM1..COM4
-    QString trace;  // --trace FILE
-    QString out;    // --out FILE.zml (read only)
+    QString port;         // --port DEVICE: a device path or COM1..COM4
+    QString trace;        // --trace FILE
+    QString out;          // --out FILE.zml (read only)
     bool verify = false;  // --verify (write only): read the radio back and compare
     QStringList files;
 };

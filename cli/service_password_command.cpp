@@ -1,3 +1,4 @@
+#include "command_folders.h"
 #include "commands.h"
 #include "secret_input.h"
 
@@ -5,15 +6,6 @@
 #include "service/service_credentials.h"
 
 namespace zq::cli {
-
-namespace {
-
-link::SettingsFolders foldersFor(const QString& settingsFolder) {
-    if (settingsFolder.isEmpty()) return link::SettingsFolders::standard();
-    return {settingsFolder, settingsFolder};
-}
-
-}  // namespace
 
 // Sets the password of the service-mode login, kept as a salted hash beside the settings file.
 // The password never appears on the terminal, in the file or in any message.
@@ -28,7 +20,7 @@ ExitCode runServicePassword(CommandContext& context) {
             return ExitCode::Usage;
         }
     }
-    const QString path = link::SettingsFile(foldersFor(context.settingsFolder))
+    const QString path = link::SettingsFile(settingsFoldersOf(context.settingsFolder))
                              .siblingPath(service::kCredentialsFileName);
     if (user.isEmpty()) user = service::ServiceCredentials::loadOrCreate(path).user();
 

@@ -37,6 +37,9 @@ struct Aspects {
     bool cells = false;      // a list row's six value cells
     bool selection = false;  // the list's selected row
 
+    // Every aspect: a control shown in full.
+    static constexpr Aspects all() { return {true, true, true, true, true, true, true, true}; }
+
     bool any() const {
         return caption || text || items || checked || enabled || visible || cells || selection;
     }

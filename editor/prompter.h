@@ -17,6 +17,14 @@ class Prompter {
     virtual void tell(const QString& text, const QString& title, MessageIcon icon) = 0;
 };
 
+// For code that applies settings under its guard flags, where no question comes up and nothing
+// is to be shown: answers OK, shows nothing.
+class SilentPrompter final : public Prompter {
+  public:
+    bool askOkCancel(const QString&, const QString&) override { return true; }
+    void tell(const QString&, const QString&, MessageIcon) override {}
+};
+
 // Titles of the message boxes.
 inline const QString kSystemTitle = QStringLiteral("系统信息");
 inline const QString kConfirmTitle = QStringLiteral("请确认");

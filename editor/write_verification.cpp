@@ -7,13 +7,7 @@ namespace zq::editor {
 
 namespace {
 
-// Applying a read raises its guard flags, so no question is ever asked; nothing to show either.
-class SilentPrompter final : public Prompter {
-  public:
-    bool askOkCancel(const QString&, const QString&) override { return true; }
-    void tell(const QString&, const QString&, MessageIcon) override {}
-};
-
+// Applying a read raises its guard flags, so no question is ever asked.
 model::RadioConfiguration decoded(const codec::RadioReplies& replies) {
     SilentPrompter silent;
     FormState form(silent);

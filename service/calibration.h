@@ -55,8 +55,6 @@ class Calibration {
     const CalibrationView& view() const { return view_; }
     // The ticked step, if any.
     std::optional<CalibrationStep> currentStep() const;
-    // The blocks the opening read (empty until then, or after a failed handshake).
-    const std::vector<CalibrationBlock>& calibrationBlocks() const { return blocks_; }
 
     // Before the window is first shown: handshake, the 16 block reads, then the frequency step.
     void load();

@@ -160,7 +160,7 @@ TEST(WindowPictures, NoTextIsCut) {
     test_support::WindowUnderTest main;
     SplashWindow splash([] {});
     AboutDialog about;
-    HelpWindow help(defaultHelpFolder());
+    HelpWindow help(QStringLiteral(ZQ_HELP_SOURCE_DIR));
     help.showTopic(QStringLiteral("概述.htm"));
     const service::ServiceCredentials credentials =
         service::ServiceCredentials::make(QStringLiteral("Zemlo"), QStringLiteral("x"));

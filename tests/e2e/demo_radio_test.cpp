@@ -7,6 +7,7 @@
 #include "link/link_session.h"
 #include "link/port_selection.h"
 #include "link/settings_file.h"
+#include "tests/support/recording_observer.h"
 #include "tests/support/recording_prompter.h"
 #include "transfer/read_from_radio.h"
 
@@ -37,22 +38,7 @@ void PrintTo(const Settings& s, std::ostream* os) {
 
 }  // namespace zq::model
 
-namespace {
-
 using namespace zq;
-
-class FailureList final : public transfer::TransferObserver {
-  public:
-    void setWindowEnabled(bool) override {}
-    void setStatusText(const QString&) override {}
-    void showProgress(int) override {}
-    void setProgress(int) override {}
-    void hideProgress() override {}
-    void showFailure(const QString& message) override { failures.push_back(message); }
-    std::vector<QString> failures;
-};
-
-}  // namespace
 
 TEST(DemoRadio, ReadingItGivesTheDemoConfiguration) {
     e2e::TempFolder folder;
@@ -65,7 +51,7 @@ TEST(DemoRadio, ReadingItGivesTheDemoConfiguration) {
     link::RealClock clock;
     link::LinkSession session{port, clock};
     link::PortSelection ports(link::SettingsFile({folder.path(), folder.path()}));
-    FailureList observer;
+    test_support::RecordingObserver observer;
     const transfer::RadioRead read = transfer::readFromRadio(session, ports, observer);
     port.close();
     simulator.terminate();

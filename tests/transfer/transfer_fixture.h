@@ -7,6 +7,7 @@
 #include "link/testing/fake_radio_link.h"
 #include "link/testing/virtual_clock.h"
 #include "sim/radio_emulator.h"
+#include "tests/support/recording_observer.h"
 #include "tests/support/recording_prompter.h"
 #include "transfer/read_from_radio.h"
 #include "transfer/transfer_observer.h"
@@ -23,55 +24,7 @@ using link::testing::TimelineEvent;
 
 using test_support::RecordingPrompter;
 
-class RecordingObserver final : public TransferObserver {
-  public:
-    void setWindowEnabled(bool enabled) override {
-        windowEnabled = enabled;
-        everDisabled = everDisabled || !enabled;
-        note(enabled ? QStringLiteral("enabled") : QStringLiteral("disabled"));
-    }
-    void setStatusText(const QString& text) override {
-        status = text;
-        note(QStringLiteral("status:") + text);
-    }
-    void showProgress(int max) override {
-        maximum = max;
-        progressVisible = true;
-        everShown = true;
-        note(QStringLiteral("show:%1").arg(max));
-    }
-    void setProgress(int value) override {
-        progress.push_back(value);
-        note(QStringLiteral("progress:%1").arg(value));
-    }
-    void hideProgress() override {
-        progressVisible = false;
-        note(QStringLiteral("hide"));
-    }
-    void showFailure(const QString& message) override {
-        failures.push_back(message);
-        note(QStringLiteral("failure:") + message);
-    }
-
-    bool windowEnabled = true;
-    bool everDisabled = false;
-    QString status;
-    int maximum = -1;
-    bool progressVisible = false;
-    bool everShown = false;
-    std::vector<int> progress;
-    std::vector<QString> failures;
-
-    // With a clock, every call is also noted with the number of timeline events before it, so
-    // that it can be placed among the bytes and pauses.
-    const link::testing::VirtualClock* clock = nullptr;
-    std::vector<std::pair<std::size_t, QString>> notes;
-
-  private:
-    void note(const QString& what) {
-        if (clock) notes.emplace_back(clock->timeline().size(), what);
-    }
-};
+using test_support::RecordingObserver;
 
 // A form, a link to an emulated radio on a virtual clock without overshoot (so times are the
 // protocol's own), and a settings folder of its own.
