@@ -3,20 +3,20 @@
 #include "app/about_dialog.h"
 #include "app/artwork.h"
 #include "app/calibration_dialog.h"
+#include "app/fleet_write_dialog.h"
 #include "app/help_window.h"
 #include "app/login_dialog.h"
 #include "app/main_window_panels.h"
 #include "app/shown_text.h"
 #include "app/twips.h"
 #include "app/window_dialogs.h"
-#include "editor/write_verification.h"
 #include "files/configuration_file.h"
 #include "files/report_layout.h"
 #include "files/report_printer.h"
+#include "fleet/radio_job.h"
 #include "service/calibration_record.h"
 #include "service/service_credentials.h"
 #include "transfer/read_from_radio.h"
-#include "transfer/write_to_radio.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -242,6 +242,9 @@ void MainWindow::buildMenus() {
     verifyItem_->setCheckable(true);
     verifyItem_->setChecked(verifyAfterWrite());
     connect(verifyItem_, &QAction::toggled, this, &MainWindow::setVerifyAfterWrite);
+    QAction* fleetItem = tools->addAction(tr("批量写频..."));
+    fleetItem->setObjectName(QStringLiteral("toolsFleetWrite"));
+    connect(fleetItem, &QAction::triggered, this, &MainWindow::openFleetWrite);
 
     QMenu* help = menuBar()->addMenu(tr("帮助(&H)"));
     help->setObjectName(QStringLiteral("help"));
@@ -255,6 +258,7 @@ void MainWindow::buildMenus() {
 
 void MainWindow::buildToolbar() {
     QToolBar* bar = addToolBar(QStringLiteral("Toolbar1"));
+    toolbar_ = bar;
     bar->setObjectName(QStringLiteral("Toolbar1"));
     bar->setWindowTitle(QString());
     bar->setMovable(false);
@@ -423,33 +427,31 @@ transfer::TransferResult MainWindow::writeToRadio() {
     loadPortMap();
     TransferView view(*this);
     // What is about to go into the radio is kept first, whatever becomes of the write.
-    const model::RadioConfiguration config = form_.configuration();
-    keepInHistory(config, files::HistoryEvent::Write);
-    const transfer::TransferResult result = transfer::writeToRadio(config, session_, ports_, view);
-    if (result == transfer::TransferResult::Success && verifyAfterWrite()) verifyWrite(config);
+    const fleet::RadioJob job{fleet::RadioTask::Write, form_.configuration(), verifyAfterWrite()};
+    keepInHistory(job.configuration, files::HistoryEvent::Write);
+    // A radio that stops answering while it is read back is told by the read itself, never as
+    // a difference; the form is not touched.
+    const fleet::RadioOutcome outcome =
+        fleet::runRadioJob(job, session_, ports_, view, nullptr, link_.deviceName());
+    if (outcome.verified) tellVerification(outcome.differences);
     afterTransfer();
-    return result;
+    return outcome.result;
 }
 
 // A history that cannot be written never stops a read or a write; the user is told once in a
 // run where it failed.
 void MainWindow::keepInHistory(const model::RadioConfiguration& config, files::HistoryEvent event) {
-    const files::History::Kept kept = history_.keep(config, event, link_.deviceName());
-    if (kept.ok() || historyFailureTold_) return;
+    tellHistoryFailure(history_.keep(config, event, link_.deviceName()).error);
+}
+
+void MainWindow::tellHistoryFailure(const QString& error) {
+    if (error.isEmpty() || historyFailureTold_) return;
     historyFailureTold_ = true;
-    setup_.prompter.tell(tr("历史记录无法保存：%1").arg(kept.error), editor::kSystemTitle,
+    setup_.prompter.tell(tr("历史记录无法保存：%1").arg(error), editor::kSystemTitle,
                          editor::MessageIcon::Warning);
 }
 
-// Reads the radio back after a write and compares it with what was sent. A radio that stops
-// answering is told by the read itself, never as a difference; the form is not touched.
-void MainWindow::verifyWrite(const model::RadioConfiguration& written) {
-    TransferView view(*this);
-    const transfer::RadioRead read = transfer::readFromRadio(session_, ports_, view);
-    if (read.result != transfer::TransferResult::Success) return;
-    const codec::RadioReplies expected = transfer::expectedReadBack(written);
-    const QStringList differences = editor::verificationReport(
-        expected, read.replies, transfer::blocksDiffering(expected, read.replies));
+void MainWindow::tellVerification(const QStringList& differences) {
     if (differences.isEmpty()) {
         setup_.prompter.tell(tr("写频后校验通过：对讲机中的数据与写入的一致。"),
                              editor::kSystemTitle, editor::MessageIcon::None);
@@ -458,6 +460,48 @@ void MainWindow::verifyWrite(const model::RadioConfiguration& written) {
     setup_.prompter.tell(
         tr("写频后校验发现对讲机中的数据与写入的不同：\n%1").arg(differences.join(u'\n')),
         editor::kSystemTitle, editor::MessageIcon::Warning);
+}
+
+void MainWindow::openFleetWrite() {
+    FleetWriteDialog dialog(
+        systemSerialPorts(), verifyAfterWrite(),
+        [this](const QStringList& ports, fleet::FleetObserver& observer) {
+            return writeFleet(ports, observer);
+        },
+        this);
+    setup_.dialogs.runModal(dialog);
+}
+
+std::vector<fleet::FleetRadio> MainWindow::writeFleet(const QStringList& ports,
+                                                      fleet::FleetObserver& observer) {
+    if (transferRunning_ || ports.isEmpty()) return {};
+    fleet::FleetPlan plan{{fleet::RadioTask::Write, form_.configuration(), verifyAfterWrite()},
+                          ports,
+                          setup_.settingsFolders,
+                          history_.folder()};
+    if (const QString twice = fleet::repeatedPort(ports, plan.settingsFolders); !twice.isEmpty()) {
+        setup_.prompter.tell(
+            tr("端口 %1 与另一个勾选的端口是同一个设备：每台对讲机需要自己的端口。").arg(twice),
+            editor::kSystemTitle, editor::MessageIcon::Warning);
+        return {};
+    }
+    transferRunning_ = true;
+    setWorkingAreaEnabled(false);
+    // The window's own port is let go while the fleet runs, so that its radio can be one of them.
+    link_.close();
+    const std::vector<fleet::FleetRadio> radios = fleet::runFleet(plan, observer);
+    link_.open();
+    setWorkingAreaEnabled(true);
+    for (const fleet::FleetRadio& radio : radios) tellHistoryFailure(radio.outcome.historyError);
+    afterTransfer();
+    return radios;
+}
+
+// Everything of the window but the fleet dialog over it, which shows the radios' progress.
+void MainWindow::setWorkingAreaEnabled(bool enabled) {
+    menuBar()->setEnabled(enabled);
+    toolbar_->setEnabled(enabled);
+    centralWidget()->setEnabled(enabled);
 }
 
 QString MainWindow::ownSettingsPath() const {

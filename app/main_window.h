@@ -3,6 +3,7 @@
 #include "app/form_view.h"
 #include "editor/form_state.h"
 #include "files/history.h"
+#include "fleet/fleet_run.h"
 #include "link/link_session.h"
 #include "link/port_map.h"
 #include "link/port_selection.h"
@@ -21,6 +22,7 @@ class QAction;
 class QActionGroup;
 class QLabel;
 class QProgressBar;
+class QToolBar;
 
 namespace zq::app {
 
@@ -68,6 +70,12 @@ class MainWindow final : public QMainWindow {
     // "写频后校验": whether a write is read back and compared; remembered between runs.
     bool verifyAfterWrite() const;
     void setVerifyAfterWrite(bool on);
+    // "批量写频...": the fleet dialog over the window.
+    void openFleetWrite();
+    // Writes the current configuration into the radios on `ports` at once ("写频后校验"
+    // honoured), the window disabled meanwhile; each radio's end, in port order.
+    std::vector<fleet::FleetRadio> writeFleet(const QStringList& ports,
+                                              fleet::FleetObserver& observer);
     void selectPort(int n);
     void showHelp();
     void showAbout();
@@ -96,7 +104,9 @@ class MainWindow final : public QMainWindow {
     void afterTransfer();
     void openCalibrationWindow();
     void keepInHistory(const model::RadioConfiguration& config, files::HistoryEvent event);
-    void verifyWrite(const model::RadioConfiguration& written);
+    void tellHistoryFailure(const QString& error);
+    void tellVerification(const QStringList& differences);
+    void setWorkingAreaEnabled(bool enabled);
     QString ownSettingsPath() const;
 
     // Runs a change of the form state and shows what it changed. `touched` is the control the
@@ -122,6 +132,7 @@ class MainWindow final : public QMainWindow {
     files::History history_;
     bool historyFailureTold_ = false;
     QAction* verifyItem_ = nullptr;
+    QToolBar* toolbar_ = nullptr;
     bool transferRunning_ = false;
     bool closeAfterTransfer_ = false;
 };

@@ -1,6 +1,8 @@
 #include "commands.h"
 #include "history_keeping.h"
 
+#include "files/history.h"
+
 namespace zq::cli {
 
 // Lists the newest configurations kept from reads and writes, newest first, one path a line,

@@ -2,18 +2,17 @@
 
 #include "command_folders.h"
 
+#include "files/history.h"
+
 namespace zq::cli {
 
 QString historyFolderOf(const CommandContext& context) {
     return files::historyFolder(dataFolderOf(context));
 }
 
-void keepInHistory(CommandContext& context, const model::RadioConfiguration& config,
-                   files::HistoryEvent event, const QString& port) {
-    files::History history(historyFolderOf(context));
-    const files::History::Kept kept = history.keep(config, event, port);
-    if (!kept.ok())
-        context.err << "zq572ctl: the history was not written (" << kept.error
+void tellHistoryError(CommandContext& context, const QString& error) {
+    if (!error.isEmpty())
+        context.err << "zq572ctl: the history was not written (" << error
                     << "); going on without it\n";
 }
 

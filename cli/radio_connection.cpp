@@ -58,4 +58,9 @@ ExitCode exitCodeOf(transfer::TransferResult result) {
     return ExitCode::Failure;
 }
 
+ExitCode exitCodeOf(const fleet::RadioOutcome& outcome) {
+    if (outcome.result != transfer::TransferResult::Success) return exitCodeOf(outcome.result);
+    return outcome.differences.isEmpty() ? ExitCode::Success : ExitCode::VerifyMismatch;
+}
+
 }  // namespace zq::cli

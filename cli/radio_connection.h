@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exit_code.h"
+#include "fleet/radio_job.h"
 #include "link/link_session.h"
 #include "link/port_selection.h"
 #include "link/qserialport_link.h"
@@ -46,5 +47,8 @@ class RadioConnection {
 };
 
 ExitCode exitCodeOf(transfer::TransferResult result);
+// A radio's job: the transfer's status, or VerifyMismatch when the radio does not hold what was
+// written.
+ExitCode exitCodeOf(const fleet::RadioOutcome& outcome);
 
 }  // namespace zq::cli

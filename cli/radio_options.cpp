@@ -21,10 +21,12 @@ std::optional<RadioOptions> parseRadioOptions(const QStringList& arguments, QStr
         } else if (i + 1 < arguments.size()) {
             value = arguments[++i];
         }
-        QString* target = name == QLatin1String("--port")    ? &options.port
-                          : name == QLatin1String("--trace") ? &options.trace
-                          : name == QLatin1String("--out")   ? &options.out
-                                                             : nullptr;
+        QString port;
+        QString* target = name == QLatin1String("--port")      ? &port
+                          : name == QLatin1String("--trace")   ? &options.trace
+                          : name == QLatin1String("--out")     ? &options.out
+                          : name == QLatin1String("--out-dir") ? &options.outDir
+                                                               : nullptr;
         if (!target) {
             error = QStringLiteral("unknown option %1").arg(name);
             return std::nullopt;
@@ -34,6 +36,7 @@ std::optional<RadioOptions> parseRadioOptions(const QStringList& arguments, QStr
             return std::nullopt;
         }
         *target = value;
+        if (target == &port) options.ports.append(port);
     }
     return options;
 }

@@ -2,11 +2,11 @@
 #include "commands.h"
 #include "editor/form_state.h"
 #include "files/configuration_file.h"
+#include "fleet_command.h"
 #include "history_keeping.h"
 #include "radio_connection.h"
 #include "radio_options.h"
 #include "terminal_progress.h"
-#include "transfer/read_from_radio.h"
 
 #include <unistd.h>
 
@@ -15,32 +15,42 @@ namespace zq::cli {
 ExitCode runRead(CommandContext& context) {
     QString error;
     const std::optional<RadioOptions> options = parseRadioOptions(context.arguments, error);
-    if (!options || options->port.isEmpty() || options->out.isEmpty() ||
+    // One radio into --out, or any number into a file each in --out-dir.
+    if (!options || options->ports.isEmpty() ||
+        options->out.isEmpty() == options->outDir.isEmpty() ||
+        (!options->out.isEmpty() && options->ports.size() > 1) || options->verify ||
         !options->files.isEmpty()) {
         context.err << "zq572ctl read: "
-                    << (error.isEmpty() ? QStringLiteral("expects --port DEVICE --out FILE.zml")
+                    << (error.isEmpty() ? QStringLiteral("expects --port DEVICE --out FILE.zml, or "
+                                                         "--port DEVICE [--port DEVICE...] "
+                                                         "--out-dir DIR")
                                         : error)
                     << '\n';
         return ExitCode::Usage;
     }
-    RadioConnection connection(options->port, context.settingsFolder);
+    const fleet::RadioJob job{fleet::RadioTask::Read};
+    if (!options->outDir.isEmpty()) return runFleetCommand(context, *options, job);
+
+    const QString& port = options->ports.front();
+    RadioConnection connection(port, context.settingsFolder);
     if (!options->trace.isEmpty() && !connection.startTrace(options->trace, error)) {
         context.err << "zq572ctl read: cannot write the trace " << error << '\n';
         return ExitCode::Failure;
     }
+    files::History history(historyFolderOf(context));
     TerminalProgress progress(context.err, isatty(STDERR_FILENO) == 1);
-    const transfer::RadioRead read =
-        transfer::readFromRadio(connection.session(), connection.ports(), progress);
+    const fleet::RadioOutcome read =
+        fleet::runRadioJob(job, connection.session(), connection.ports(), progress, &history, port);
     progress.hideProgress();
     if (read.result != transfer::TransferResult::Success) {
         if (read.result == transfer::TransferResult::NoRadio)
             connection.explainPortFailure(context.err);
         return exitCodeOf(read.result);
     }
+    tellHistoryError(context, read.historyError);
     CliPrompter prompter(context.err);
     editor::FormState form(prompter);
     form.applyRadioReplies(read.replies);
-    keepInHistory(context, form.configuration(), files::HistoryEvent::Read, options->port);
     return files::saveConfiguration(form, options->out) == files::SaveResult::Saved
                ? ExitCode::Success
                : ExitCode::Failure;

@@ -11,16 +11,6 @@ namespace zq::files {
 
 namespace {
 
-// A port as part of a file name: the device's own name ("ttyUSB0", "COM3"), with anything a
-// file name should not hold replaced.
-QString portPart(const QString& port) {
-    QString name = QFileInfo(port).fileName();
-    if (name.isEmpty()) name = QStringLiteral("port");
-    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9_.-]"));
-    name.replace(unsafe, QStringLiteral("_"));
-    return name;
-}
-
 const char* eventName(HistoryEvent event) {
     return event == HistoryEvent::Read ? "read" : "write";
 }
@@ -28,6 +18,14 @@ const char* eventName(HistoryEvent event) {
 constexpr int kMostSameSecond = 1000;
 
 }  // namespace
+
+QString portFileNamePart(const QString& port) {
+    QString name = QFileInfo(port).fileName();
+    if (name.isEmpty()) name = QStringLiteral("port");
+    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9_.-]"));
+    name.replace(unsafe, QStringLiteral("_"));
+    return name;
+}
 
 QString historyFolder(const QString& dataFolder) {
     return QDir(dataFolder).filePath(QStringLiteral("history"));
@@ -41,7 +39,7 @@ History::Kept History::keep(const model::RadioConfiguration& config, HistoryEven
     if (!QDir().mkpath(folder_)) return {{}, QStringLiteral("cannot create %1").arg(folder_)};
     const QString stem = QStringLiteral("%1-%2-%3")
                              .arg(now_().toString(QStringLiteral("yyyyMMdd-HHmmss")),
-                                  QLatin1String(eventName(event)), portPart(port));
+                                  QLatin1String(eventName(event)), portFileNamePart(port));
     const QByteArray bytes = encodeConfiguration(config);
     // NewOnly: two transfers finishing in the same second (a fleet) each get a file of their own,
     // even from two threads at once.

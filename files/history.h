@@ -42,6 +42,10 @@ class History {
     std::function<QDateTime()> now_;
 };
 
+// A port as part of a file name: the device's own name ("ttyUSB0", "COM3"), with anything a
+// file name should not hold replaced.
+QString portFileNamePart(const QString& port);
+
 // The history folder below a user's data folder.
 QString historyFolder(const QString& dataFolder);
 

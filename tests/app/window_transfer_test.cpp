@@ -11,14 +11,25 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 namespace zq::test_support {
 namespace {
 
 using editor::Entry;
+
+// With ZQ_PICTURES_DIR set, a window is also saved as a picture there, to be looked at.
+void savePicture(QWidget& window, const QString& name) {
+    const QString pictures = qEnvironmentVariable("ZQ_PICTURES_DIR");
+    if (!pictures.isEmpty()) window.grab().save(QDir(pictures).filePath(name + ".png"));
+}
 
 // What the window looked like each time the progress bar moved.
 struct Moment {
@@ -136,6 +147,51 @@ TEST_F(WindowTransferTest, VerifyAfterWriteReadsBackAndTellsTheOutcome) {
     w->window->writeToRadio();
     EXPECT_EQ(w->prompter.texts(), std::vector<QString>{transfer::kConnectionErrorText});
     EXPECT_TRUE(w->window->isEnabled());
+}
+
+// "批量写频...": the ticked radios are written at once with the window's configuration, each
+// row showing its own end; a radio that is off does not hold up the other, the window is
+// disabled while they run and its own port, let go meanwhile, is open again afterwards.
+TEST_F(WindowTransferTest, FleetWriteShowsEachRadiosEndAndFreesTheWindowAfterwards) {
+    RadioOnPty off;
+    off.emulator().setFaults({.silent = true});
+    ASSERT_EQ(off.start(folder.file(QStringLiteral("off"))), QString());
+    w->window->setVerifyAfterWrite(true);
+    openPreparedFile();
+
+    std::vector<QString> results;
+    bool windowDisabledMeanwhile = false;
+    bool closeRefusedMeanwhile = false;
+    w->dialogs.onModal = [&](QDialog& dialog) {
+        dialog.show();
+        auto* device = dialog.findChild<QLineEdit*>(QStringLiteral("fleetDevice"));
+        auto* add = dialog.findChild<QPushButton*>(QStringLiteral("fleetAdd"));
+        for (const char* name : {"radio", "off"}) {
+            device->setText(folder.file(QString::fromLatin1(name)));
+            QTest::mouseClick(add, Qt::LeftButton);
+        }
+        QTimer::singleShot(1000, &dialog, [&] {
+            windowDisabledMeanwhile =
+                !w->window->menuBar()->isEnabled() && !w->window->centralWidget()->isEnabled();
+            dialog.close();
+            closeRefusedMeanwhile = dialog.isVisible();
+        });
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("fleetStart")),
+                          Qt::LeftButton);
+        auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("fleetPorts"));
+        for (int row = table->rowCount() - 2; row < table->rowCount(); ++row)
+            results.push_back(table->item(row, 4)->text());
+        savePicture(dialog, QStringLiteral("fleet-write"));
+    };
+    w->find<QAction>(QStringLiteral("toolsFleetWrite"))->trigger();
+
+    EXPECT_EQ(results,
+              (std::vector<QString>{QStringLiteral("写频完成，校验通过"), transfer::kNoRadioText}));
+    EXPECT_TRUE(windowDisabledMeanwhile);
+    EXPECT_TRUE(closeRefusedMeanwhile);
+    EXPECT_TRUE(w->window->menuBar()->isEnabled());
+    EXPECT_TRUE(w->window->link().isOpen());
+    EXPECT_TRUE(w->prompter.shown.empty()) << w->prompter.texts().front().toStdString();
 }
 
 // A history that cannot be written is told once in a run, and never stops a transfer.

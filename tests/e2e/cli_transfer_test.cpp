@@ -165,6 +165,12 @@ TEST(CliUsage, RadioCommandsCheckTheirArguments) {
         {"write", "--port", "COM1"},
         {"write", "--port", "COM1", "a.zml", "--speed", "9600"},
         {"write", "a.zml", "--port"},
+        // Several radios are read into a folder, never into one file; --verify is the write's.
+        {"read", "--port", "/dev/null", "--port", "/dev/zero", "--out", "a.zml"},
+        {"read", "--port", "/dev/null", "--out", "a.zml", "--out-dir", "d"},
+        {"read", "--port", "/dev/null", "--out", "a.zml", "--verify"},
+        // No two radios of a fleet share a port, however it is named.
+        {"read", "--port", "/dev/null", "--port", "/dev/../dev/null", "--out-dir", "d"},
         {"ports", "x"},
     };
     for (const QStringList& arguments : bad) {

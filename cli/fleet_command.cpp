@@ -1,0 +1,109 @@
+#include "fleet_command.h"
+
+#include "cli_prompter.h"
+#include "command_folders.h"
+#include "device_access.h"
+#include "fleet_progress.h"
+#include "history_keeping.h"
+#include "radio_connection.h"
+#include "text_columns.h"
+
+#include "editor/form_state.h"
+#include "files/configuration_file.h"
+#include "fleet/fleet_run.h"
+
+#include <QDir>
+
+#include <unistd.h>
+
+namespace zq::cli {
+
+namespace {
+
+struct RadioEnd {
+    ExitCode code = ExitCode::Success;
+    QString result;
+};
+
+// Saves what a radio held into its own file of the folder.
+RadioEnd saveRead(CommandContext& context, const fleet::FleetRadio& radio, const QString& path) {
+    CliPrompter prompter(context.err);
+    editor::FormState form(prompter);
+    form.applyRadioReplies(radio.outcome.replies);
+    if (files::saveConfiguration(form, path) != files::SaveResult::Saved)
+        return {ExitCode::Failure, QStringLiteral("read, but %1 could not be saved").arg(path)};
+    return {ExitCode::Success, QStringLiteral("read into %1").arg(path)};
+}
+
+QString seconds(std::int64_t ms) {
+    return QStringLiteral("%1 s").arg(static_cast<double>(ms) / 1000.0, 0, 'f', 1);
+}
+
+}  // namespace
+
+ExitCode runFleetCommand(CommandContext& context, const RadioOptions& options,
+                         const fleet::RadioJob& job) {
+    const bool reading = job.task == fleet::RadioTask::Read;
+    const QString command = reading ? QStringLiteral("read") : QStringLiteral("write");
+    fleet::FleetPlan plan{job, options.ports, settingsFoldersOf(context.settingsFolder),
+                          historyFolderOf(context)};
+    if (const QString twice = fleet::repeatedPort(plan.ports, plan.settingsFolders);
+        !twice.isEmpty()) {
+        context.err << "zq572ctl " << command << ": " << twice
+                    << " names a port already given; each radio needs a port of its own\n";
+        return ExitCode::Usage;
+    }
+    const QStringList names = fleet::fileNamesPerPort(plan.ports);
+    if (!options.trace.isEmpty()) {
+        for (const QString& name : names) {
+            const QString path = fleet::withNamePart(options.trace, name);
+            QFile trace(path);
+            if (!trace.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+                context.err << "zq572ctl " << command << ": cannot write the trace " << path << ": "
+                            << trace.errorString() << '\n';
+                return ExitCode::Failure;
+            }
+            plan.traceFiles.append(path);
+        }
+    }
+    if (reading && !QDir().mkpath(options.outDir)) {
+        context.err << "zq572ctl read: cannot make the folder " << options.outDir << '\n';
+        return ExitCode::Failure;
+    }
+
+    std::vector<fleet::FleetRadio> radios;
+    {
+        FleetProgress progress(context.err, isatty(STDERR_FILENO) == 1, plan.ports);
+        radios = fleet::runFleet(plan, progress);
+    }
+
+    ExitCode status = ExitCode::Success;
+    QString historyError;
+    std::vector<QStringList> table{
+        {QStringLiteral("port"), QStringLiteral("result"), QStringLiteral("time")}};
+    for (std::size_t i = 0; i < radios.size(); ++i) {
+        const fleet::FleetRadio& radio = radios[i];
+        RadioEnd end{exitCodeOf(radio.outcome), fleetResultText(radio)};
+        if (reading && radio.outcome.succeeded())
+            end =
+                saveRead(context, radio,
+                         QDir(options.outDir)
+                             .filePath(names[static_cast<qsizetype>(i)] + QStringLiteral(".zml")));
+        if (status == ExitCode::Success) status = end.code;
+        if (historyError.isEmpty()) historyError = radio.outcome.historyError;
+        table.push_back({radio.port, end.result, seconds(radio.elapsedMs)});
+    }
+    context.out << alignColumns(table);
+    for (const fleet::FleetRadio& radio : radios)
+        for (const QString& line : radio.outcome.differences)
+            context.out << radio.port << ": " << line << '\n';
+    for (const fleet::FleetRadio& radio : radios) {
+        const QString advice =
+            radio.portError.isEmpty() ? QString() : permissionAdvice(radio.device);
+        if (!advice.isEmpty()) context.err << "zq572ctl: " << radio.port << ": " << advice << '\n';
+    }
+    tellHistoryError(context, historyError);
+    return status;
+}
+
+}  // namespace zq::cli

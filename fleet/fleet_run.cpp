@@ -1,0 +1,143 @@
+#include "fleet/fleet_run.h"
+
+#include "files/history.h"
+#include "link/port_map.h"
+#include "link/port_selection.h"
+#include "link/qserialport_link.h"
+#include "link/real_clock.h"
+#include "link/trace.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QThread>
+
+#include <memory>
+#include <optional>
+
+namespace zq::fleet {
+
+namespace {
+
+// One radio's transfer observer, reporting to the fleet's with the radio's number.
+class RadioView final : public transfer::TransferObserver {
+  public:
+    RadioView(FleetObserver& fleet, int radio) : fleet_(fleet), radio_(radio) {}
+
+    void setWindowEnabled(bool) override {}
+    void setStatusText(const QString& text) override { fleet_.radioStatus(radio_, text); }
+    void showProgress(int maximum) override {
+        maximum_ = maximum;
+        fleet_.radioProgress(radio_, 0, maximum_);
+    }
+    void setProgress(int value) override { fleet_.radioProgress(radio_, value, maximum_); }
+    void hideProgress() override { fleet_.radioProgress(radio_, 0, 0); }
+    // Kept in the outcome and given with the radio's result.
+    void showFailure(const QString&) override {}
+
+  private:
+    FleetObserver& fleet_;
+    int radio_;
+    int maximum_ = 0;
+};
+
+link::PortMap portMapOf(const link::SettingsFile& settings) {
+    return link::PortMap::fromFile(settings.siblingPath(link::kPortsFileName));
+}
+
+// Everything one radio's job needs, made and used in the radio's own thread.
+FleetRadio runOneRadio(const FleetPlan& plan, int radio, FleetObserver& observer) {
+    QElapsedTimer elapsed;
+    elapsed.start();
+    FleetRadio result;
+    result.port = plan.ports.at(radio);
+
+    link::PortSelection ports{link::SettingsFile(plan.settingsFolders)};
+    link::QSerialPortLink port(portMapOf(ports.settingsFile()));
+    port.setDevice(result.port);
+    link::RealClock clock;
+    QFile traceFile;
+    std::optional<link::Trace> trace;
+    std::optional<link::TracingLink> tracing;
+    if (!plan.traceFiles.isEmpty()) {
+        traceFile.setFileName(plan.traceFiles.at(radio));
+        if (traceFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            trace.emplace(traceFile, clock);
+            tracing.emplace(port, *trace);
+        }
+    }
+    link::SerialLink& link = tracing ? static_cast<link::SerialLink&>(*tracing) : port;
+    link::LinkSession session{link, clock};
+    std::optional<files::History> history;
+    if (!plan.historyFolder.isEmpty()) history.emplace(plan.historyFolder);
+
+    RadioView view(observer, radio);
+    result.outcome =
+        runRadioJob(plan.job, session, ports, view, history ? &*history : nullptr, result.port);
+    result.device = port.deviceName();
+    if (!port.isOpen())
+        result.portError = port.lastError().isEmpty() ? port.deviceName() : port.lastError();
+    port.close();
+    result.elapsedMs = elapsed.elapsed();
+    return result;
+}
+
+}  // namespace
+
+std::vector<FleetRadio> runFleet(const FleetPlan& plan, FleetObserver& observer) {
+    const int count = static_cast<int>(plan.ports.size());
+    std::vector<FleetRadio> radios(static_cast<std::size_t>(count));
+    std::vector<std::unique_ptr<QThread>> threads;
+    QEventLoop allEnded;
+    int running = count;
+    for (int radio = 0; radio < count; ++radio) {
+        threads.emplace_back(QThread::create([&plan, &observer, &radios, radio] {
+            FleetRadio& result = radios[static_cast<std::size_t>(radio)];
+            result = runOneRadio(plan, radio, observer);
+            observer.radioFinished(radio, result);
+        }));
+        QObject::connect(threads.back().get(), &QThread::finished, &allEnded, [&] {
+            if (--running == 0) allEnded.quit();
+        });
+    }
+    for (const auto& thread : threads) thread->start();
+    if (count > 0 && QCoreApplication::instance() != nullptr) allEnded.exec();
+    for (const auto& thread : threads) thread->wait();
+    return radios;
+}
+
+QString repeatedPort(const QStringList& ports, const link::SettingsFolders& folders) {
+    const link::PortMap map = portMapOf(link::SettingsFile(folders));
+    QSet<QString> seen;
+    for (const QString& port : ports) {
+        const QString device = map.resolve(port);
+        const QString canonical = QFileInfo(device).canonicalFilePath();
+        const QString identity = canonical.isEmpty() ? device : canonical;
+        if (seen.contains(identity)) return port;
+        seen.insert(identity);
+    }
+    return {};
+}
+
+QStringList fileNamesPerPort(const QStringList& ports) {
+    QStringList names;
+    for (const QString& port : ports) names.append(files::portFileNamePart(port));
+    QStringList distinct;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        distinct.append(names.count(names[i]) > 1 ? QStringLiteral("%1-%2").arg(names[i]).arg(i + 1)
+                                                  : names[i]);
+    return distinct;
+}
+
+QString withNamePart(const QString& path, const QString& name) {
+    const QFileInfo info(path);
+    const QString suffix = info.suffix();
+    const QString stem = suffix.isEmpty() ? path : path.chopped(suffix.size() + 1);
+    return suffix.isEmpty() ? QStringLiteral("%1-%2").arg(stem, name)
+                            : QStringLiteral("%1-%2.%3").arg(stem, name, suffix);
+}
+
+}  // namespace zq::fleet

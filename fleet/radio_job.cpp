@@ -1,0 +1,81 @@
+#include "fleet/radio_job.h"
+
+#include "editor/form_state.h"
+#include "editor/prompter.h"
+#include "editor/write_verification.h"
+#include "transfer/read_from_radio.h"
+#include "transfer/write_to_radio.h"
+
+namespace zq::fleet {
+
+namespace {
+
+// Passes everything on to the caller's observer and keeps the failure's message for the
+// outcome, so that a fleet's table can give each radio's own.
+class FailureKeeper final : public transfer::TransferObserver {
+  public:
+    FailureKeeper(transfer::TransferObserver& next, QString& failure)
+        : next_(next), failure_(failure) {}
+
+    void setWindowEnabled(bool enabled) override { next_.setWindowEnabled(enabled); }
+    void setStatusText(const QString& text) override { next_.setStatusText(text); }
+    void showProgress(int maximum) override { next_.showProgress(maximum); }
+    void setProgress(int value) override { next_.setProgress(value); }
+    void hideProgress() override { next_.hideProgress(); }
+    void showFailure(const QString& message) override {
+        failure_ = message;
+        next_.showFailure(message);
+    }
+
+  private:
+    transfer::TransferObserver& next_;
+    QString& failure_;
+};
+
+void keep(files::History* history, const model::RadioConfiguration& config,
+          files::HistoryEvent event, const QString& port, RadioOutcome& outcome) {
+    if (!history) return;
+    const files::History::Kept kept = history->keep(config, event, port);
+    if (!kept.ok()) outcome.historyError = kept.error;
+}
+
+model::RadioConfiguration decoded(const codec::RadioReplies& replies) {
+    editor::SilentPrompter silent;
+    editor::FormState form(silent);
+    form.applyRadioReplies(replies);
+    return form.configuration();
+}
+
+}  // namespace
+
+RadioOutcome runRadioJob(const RadioJob& job, link::LinkSession& session,
+                         link::PortSelection& ports, transfer::TransferObserver& observer,
+                         files::History* history, const QString& port) {
+    RadioOutcome outcome;
+    FailureKeeper shown(observer, outcome.failure);
+    if (job.task == RadioTask::Read) {
+        transfer::RadioRead read = transfer::readFromRadio(session, ports, shown);
+        outcome.result = read.result;
+        if (read.result != transfer::TransferResult::Success) return outcome;
+        outcome.replies = std::move(read.replies);
+        outcome.configuration = decoded(outcome.replies);
+        keep(history, *outcome.configuration, files::HistoryEvent::Read, port, outcome);
+        return outcome;
+    }
+
+    // What is about to go into the radio is kept first, whatever becomes of the write.
+    keep(history, job.configuration, files::HistoryEvent::Write, port, outcome);
+    outcome.result = transfer::writeToRadio(job.configuration, session, ports, shown);
+    if (outcome.result != transfer::TransferResult::Success || !job.verify) return outcome;
+
+    const transfer::RadioRead readBack = transfer::readFromRadio(session, ports, shown);
+    outcome.result = readBack.result;
+    if (readBack.result != transfer::TransferResult::Success) return outcome;
+    outcome.verified = true;
+    const codec::RadioReplies expected = transfer::expectedReadBack(job.configuration);
+    outcome.differences = editor::verificationReport(
+        expected, readBack.replies, transfer::blocksDiffering(expected, readBack.replies));
+    return outcome;
+}
+
+}  // namespace zq::fleet
