@@ -43,14 +43,17 @@ class FleetWriteDialog::RowView final : public fleet::FleetObserver {
     explicit RowView(FleetWriteDialog& dialog, std::vector<int> rows)
         : dialog_(dialog), rows_(std::move(rows)) {}
 
+    // Each report carries its row, so that nothing shown later refers to this view.
     void radioStatus(int radio, const QString& text) override {
-        post([this, radio, text] { dialog_.showStatus(row(radio), text); });
+        post([&dialog = dialog_, row = row(radio), text] { dialog.showStatus(row, text); });
     }
     void radioProgress(int radio, int value, int maximum) override {
-        post([this, radio, value, maximum] { dialog_.showProgress(row(radio), value, maximum); });
+        post([&dialog = dialog_, row = row(radio), value, maximum] {
+            dialog.showProgress(row, value, maximum);
+        });
     }
     void radioFinished(int radio, const fleet::FleetRadio& result) override {
-        post([this, radio, result] { dialog_.showResult(row(radio), result); });
+        post([&dialog = dialog_, row = row(radio), result] { dialog.showResult(row, result); });
     }
 
   private:
