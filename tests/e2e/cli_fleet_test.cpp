@@ -29,6 +29,10 @@ struct FleetCase {
     QString failure;  // its line in the table
 };
 
+void PrintTo(const FleetCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class CliFleet : public ::testing::TestWithParam<FleetCase> {
   protected:
     // Three radios whose devices share a name ("radio"), so that every file a fleet writes per
