@@ -21,12 +21,13 @@ constexpr std::array kCommands{
             false, runDiff},
     Command{"print", "FILE.zml --pdf OUT.pdf", "writes the one-page report of FILE.zml as a PDF",
             true, runPrint},
-    Command{"read", "--port DEVICE --out FILE.zml [--trace FILE]",
-            "reads the radio on DEVICE (a path or COM1..COM4) and saves its configuration", false,
-            runRead},
-    Command{"write", "--port DEVICE FILE.zml [--verify] [--trace FILE]",
-            "writes the configuration of FILE.zml into the radio on DEVICE; --verify reads it "
-            "back and lists what differs (exit status 7)",
+    Command{"read", "--port DEVICE --out FILE.zml | --port DEVICE... --out-dir DIR [--trace FILE]",
+            "reads the radio on DEVICE (a path or COM1..COM4) and saves its configuration; with "
+            "--out-dir, every radio at once into a file each",
+            false, runRead},
+    Command{"write", "--port DEVICE [--port DEVICE...] FILE.zml [--verify] [--trace FILE]",
+            "writes the configuration of FILE.zml into the radio on DEVICE, or into every radio "
+            "at once; --verify reads it back and lists what differs (exit status 7)",
             false, runWrite},
     Command{"ports", "", "lists the serial ports and what COM1..COM4 stand for", false, runPorts},
     Command{"history", "[--count N]",
