@@ -1,24 +1,37 @@
 #include "command_folders.h"
 #include "commands.h"
 #include "device_access.h"
+#include "link/port_check.h"
 #include "link/port_map.h"
 #include "link/port_selection.h"
+#include "link/serial_port_survey.h"
 #include "link/settings_file.h"
+#include "text_columns.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSerialPortInfo>
 
 namespace zq::cli {
 
 namespace {
 
-// Whether the device is there, and for one the user may not open, what to do.
+// Whether the device can be used, and when not, why, in the user's terms and with what to do.
 QString deviceState(const QString& device) {
-    if (!QFileInfo::exists(device)) return QStringLiteral("  (missing)");
-    if (::access(QFile::encodeName(device).constData(), R_OK | W_OK) != 0)
-        return QStringLiteral("  (no permission: join the group '%1')")
-            .arg(QFileInfo(device).group());
+    const link::PortCheck check = link::checkPort(device);
+    switch (check.access) {
+        case link::PortAccess::Usable:
+            return QStringLiteral("  (ready)");
+        case link::PortAccess::Missing:
+            return QStringLiteral("  (missing: is the cable plugged in?)");
+        case link::PortAccess::Busy:
+            return check.holders.isEmpty()
+                       ? QStringLiteral("  (busy: another program has it open)")
+                       : QStringLiteral("  (busy: held by %1)").arg(check.holders.join(", "));
+        case link::PortAccess::NotPermitted:
+            return QStringLiteral("  (no permission: %1)").arg(permissionAdvice(device));
+        case link::PortAccess::Failed:
+            return QStringLiteral("  (cannot be opened: %1)").arg(check.error);
+    }
     return {};
 }
 
@@ -35,13 +48,17 @@ ExitCode runPorts(CommandContext& context) {
 
     QTextStream& out = context.out;
     out << "Serial ports of this system (pseudo-terminals are not listed):\n";
-    const QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
-    if (ports.isEmpty()) out << "  none\n";
-    for (const QSerialPortInfo& port : ports) {
-        out << "  " << port.systemLocation();
-        if (!port.description().isEmpty()) out << "  " << port.description();
-        if (!port.manufacturer().isEmpty()) out << "  (" << port.manufacturer() << ')';
-        out << '\n';
+    const std::vector<link::SerialPortFacts> ports = link::listSerialPorts();
+    if (ports.empty()) out << "  none\n";
+    std::vector<QStringList> rows{{QStringLiteral("device"), QStringLiteral("description"),
+                                   QStringLiteral("USB id"), QStringLiteral("maker"),
+                                   QStringLiteral("serial number")}};
+    for (const link::SerialPortFacts& port : ports)
+        rows.push_back(
+            {port.device, port.description, port.vendorProduct, port.maker, port.serialNumber});
+    if (!ports.empty()) {
+        for (const QString& line : alignColumns(rows).split(u'\n', Qt::SkipEmptyParts))
+            out << "  " << line << '\n';
     }
 
     const std::optional<std::int16_t> stored = settings.readPortNumber();

@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
+
+#include <set>
 
 namespace zq::link {
 
@@ -33,6 +36,50 @@ PortMap PortMap::fromText(QStringView text) {
         map.entries_[n] = device.toString();
     }
     return map;
+}
+
+// The port a line of ports.conf sets, or 0.
+static int portOfLine(QStringView line) {
+    line = line.trimmed();
+    if (line.startsWith(u'#')) return 0;
+    const auto equals = line.indexOf(u'=');
+    return equals < 0 ? 0 : comNumber(line.left(equals).trimmed());
+}
+
+QString PortMap::rewriteText(QStringView original, const std::map<int, QString>& devices) {
+    QStringList lines;
+    std::set<int> written;
+    const QString entry = QStringLiteral("COM%1=%2");
+    QList<QStringView> originalLines = original.split(u'\n');
+    if (!originalLines.isEmpty() && originalLines.back().trimmed().isEmpty())
+        originalLines.pop_back();
+    for (const QStringView line : originalLines) {
+        const int n = portOfLine(line);
+        const auto chosen = devices.find(n);
+        if (n == 0 || chosen == devices.end()) {
+            lines.append(line.toString());
+            continue;
+        }
+        if (written.insert(n).second) lines.append(entry.arg(n).arg(chosen->second));
+    }
+    for (const auto& [n, device] : devices)
+        if (!written.contains(n)) lines.append(entry.arg(n).arg(device));
+    return lines.join(u'\n') + u'\n';
+}
+
+bool PortMap::rewriteFile(const QString& path, const std::map<int, QString>& devices,
+                          QString& error) {
+    QFile current(path);
+    const QString original =
+        current.open(QIODevice::ReadOnly) ? QString::fromUtf8(current.readAll()) : QString();
+    current.close();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(rewriteText(original, devices).toUtf8()) < 0 || !file.commit()) {
+        error = QStringLiteral("%1: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
 }
 
 PortMap PortMap::fromFile(const QString& path) {

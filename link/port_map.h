@@ -33,6 +33,14 @@ class PortMap {
 
     const std::map<int, QString>& entries() const { return entries_; }
 
+    // A ports.conf text with COMn=DEVICE for each of `devices`: a line that set such a port is
+    // replaced where it stood (later ones for it dropped, since they would win), every other
+    // line (comments, other ports) is kept, and ports the text did not have are added at the end.
+    static QString rewriteText(QStringView original, const std::map<int, QString>& devices);
+    // Rewrites the file at `path` so (whole or not at all); false with the reason in `error`.
+    static bool rewriteFile(const QString& path, const std::map<int, QString>& devices,
+                            QString& error);
+
   private:
     std::map<int, QString> entries_;
 };

@@ -56,3 +56,33 @@ TEST(PortMap, NamesTypedByTheUser) {
     EXPECT_EQ(map.resolve("  "), "");
 }
 #endif
+
+// Saving the port choices rewrites only the lines of the ports chosen, where they stood, and
+// keeps what the user wrote around them.
+TEST(PortMap, RewritingKeepsCommentsAndOtherPorts) {
+    const struct {
+        const char* original;
+        std::map<int, QString> devices;
+        const char* rewritten;
+    } cases[] = {
+        {"", {{1, "/dev/ttyUSB0"}}, "COM1=/dev/ttyUSB0\n"},
+        {"# mine\nCOM2=/dev/ttyACM0\nCOM1=/old\n\nCOM1=/older\n",
+         {{1, "/dev/ttyUSB4"}, {3, "/tmp/radio"}},
+         "# mine\nCOM2=/dev/ttyACM0\nCOM1=/dev/ttyUSB4\n\nCOM3=/tmp/radio\n"},
+        {"#COM1=/commented\ncom1 = /old", {{1, "/new"}}, "#COM1=/commented\nCOM1=/new\n"},
+    };
+    for (const auto& c : cases) {
+        const QString text = PortMap::rewriteText(QString::fromUtf8(c.original), c.devices);
+        EXPECT_EQ(text, QString::fromUtf8(c.rewritten)) << c.original;
+        for (const auto& [n, device] : c.devices)
+            EXPECT_EQ(PortMap::fromText(text).deviceFor(n), device);
+    }
+
+    zq::test_support::TempFolder folder;
+    QString error;
+    ASSERT_TRUE(PortMap::rewriteFile(folder.file("ports.conf"), {{2, "/dev/ttyS0"}}, error))
+        << error.toStdString();
+    EXPECT_EQ(PortMap::fromFile(folder.file("ports.conf")).deviceFor(2), "/dev/ttyS0");
+    EXPECT_FALSE(PortMap::rewriteFile(folder.file("missing/ports.conf"), {{2, "x"}}, error));
+    EXPECT_TRUE(error.contains("missing/ports.conf")) << error.toStdString();
+}

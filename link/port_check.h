@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace zq::link {
+
+// Whether a device can be opened as a read or a write opens it, and when not, why.
+enum class PortAccess {
+    Usable,
+    Missing,       // no such device: the cable is not plugged in
+    Busy,          // another program has it open
+    NotPermitted,  // this user may not open it
+    Failed,        // anything else, in the system's words
+};
+
+struct PortCheck {
+    PortAccess access = PortAccess::Failed;
+    QString device;
+    // Busy: the programs that hold it, "ModemManager (pid 812)", where the system tells.
+    QStringList holders;
+    // NotPermitted: the group whose members may use it.
+    QString group;
+    // Failed: what the system said.
+    QString error;
+};
+
+// Opens the device and closes it again at once (nothing is sent), unless it is missing or this
+// user may not open it.
+PortCheck checkPort(const QString& device);
+
+// The programs that hold the device open: those named by its lock file and those whose open
+// files include it, as far as this user may see them.
+QStringList programsHolding(const QString& device);
+
+}  // namespace zq::link

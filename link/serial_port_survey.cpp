@@ -1,0 +1,41 @@
+#include "link/serial_port_survey.h"
+
+#include <QSerialPortInfo>
+
+#include <algorithm>
+
+namespace zq::link {
+
+std::vector<SerialPortFacts> listSerialPorts() {
+    std::vector<SerialPortFacts> ports;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+        SerialPortFacts facts{info.systemLocation(),
+                              info.description(),
+                              {},
+                              info.manufacturer(),
+                              info.serialNumber()};
+        if (info.hasVendorIdentifier() && info.hasProductIdentifier())
+            facts.vendorProduct = QStringLiteral("%1:%2")
+                                      .arg(info.vendorIdentifier(), 4, 16, QLatin1Char('0'))
+                                      .arg(info.productIdentifier(), 4, 16, QLatin1Char('0'));
+        ports.push_back(std::move(facts));
+    }
+    std::sort(ports.begin(), ports.end(), [](const SerialPortFacts& a, const SerialPortFacts& b) {
+        return a.device < b.device;
+    });
+    return ports;
+}
+
+std::vector<SerialPortFacts> portsThatAppeared(const std::vector<SerialPortFacts>& before,
+                                               const std::vector<SerialPortFacts>& after) {
+    std::vector<SerialPortFacts> appeared;
+    for (const SerialPortFacts& port : after) {
+        const bool known = std::any_of(before.begin(), before.end(), [&](const SerialPortFacts& b) {
+            return b.device == port.device;
+        });
+        if (!known) appeared.push_back(port);
+    }
+    return appeared;
+}
+
+}  // namespace zq::link
