@@ -7,6 +7,7 @@
 #include "app/help_window.h"
 #include "app/login_dialog.h"
 #include "app/main_window_panels.h"
+#include "app/port_settings_dialog.h"
 #include "app/shown_text.h"
 #include "app/twips.h"
 #include "app/window_dialogs.h"
@@ -234,6 +235,9 @@ void MainWindow::buildMenus() {
     // Our additions live in a menu of their own, so the original's menus stay as they were.
     QMenu* tools = menuBar()->addMenu(tr("工具(&T)"));
     tools->setObjectName(QStringLiteral("tools"));
+    QAction* portsItem = tools->addAction(tr("端口设置..."));
+    portsItem->setObjectName(QStringLiteral("toolsPorts"));
+    connect(portsItem, &QAction::triggered, this, &MainWindow::openPortSettings);
     QAction* historyItem = tools->addAction(tr("打开历史记录文件夹"));
     historyItem->setObjectName(QStringLiteral("toolsHistory"));
     connect(historyItem, &QAction::triggered, this, &MainWindow::showHistoryFolder);
@@ -460,6 +464,30 @@ void MainWindow::tellVerification(const QStringList& differences) {
     setup_.prompter.tell(
         tr("写频后校验发现对讲机中的数据与写入的不同：\n%1").arg(differences.join(u'\n')),
         editor::kSystemTitle, editor::MessageIcon::Warning);
+}
+
+void MainWindow::openPortSettings() {
+    loadPortMap();
+    PortSettingsDialog dialog(portMap_, ports_.checkedPort(),
+                              link_.isOpen() ? link_.deviceName() : QString(), setup_.prompter,
+                              &link::listSerialPorts, this);
+    setup_.dialogs.runModal(dialog);
+    if (dialog.result() != QDialog::Accepted) return;
+    QString error;
+    const QString path = ports_.settingsFile().siblingPath(link::kPortsFileName);
+    if (!link::PortMap::rewriteFile(path, dialog.chosenDevices(), error)) {
+        setup_.prompter.tell(tr("端口设置无法保存：%1").arg(error), editor::kSystemTitle,
+                             editor::MessageIcon::Warning);
+        return;
+    }
+    // The window's port follows the new choice at once.
+    const QString before = link_.deviceName();
+    loadPortMap();
+    if (link_.deviceName() != before) {
+        link_.close();
+        link_.open();
+    }
+    showPortChoice();
 }
 
 void MainWindow::openFleetWrite() {

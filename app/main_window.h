@@ -70,6 +70,8 @@ class MainWindow final : public QMainWindow {
     // "写频后校验": whether a write is read back and compared; remembered between runs.
     bool verifyAfterWrite() const;
     void setVerifyAfterWrite(bool on);
+    // "端口设置...": which device each COM item stands for, saved in ports.conf.
+    void openPortSettings();
     // "批量写频...": the fleet dialog over the window.
     void openFleetWrite();
     // Writes the current configuration into the radios on `ports` at once ("写频后校验"
