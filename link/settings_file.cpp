@@ -29,7 +29,13 @@ std::unique_ptr<QFile> openSettings(const SettingsFolders& folders) {
 }  // namespace
 
 SettingsFolders SettingsFolders::standard() {
-    return {QCoreApplication::applicationDirPath(),
+    // An installed program (its data in ../share/zq572 beside its folder) shares its folder with
+    // every user and every other program: its settings live in each user's own folder only,
+    // even for a user who could write to /usr/bin.
+    const QString program = QCoreApplication::applicationDirPath();
+    const bool installed =
+        QFileInfo(QDir(program).filePath(QStringLiteral("../share/zq572"))).isDir();
+    return {installed ? QString() : program,
             QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)};
 }
 

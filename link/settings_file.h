@@ -14,7 +14,8 @@ struct SettingsFolders {
     QString program;
     QString fallback;
 
-    // The running program's folder and the user's configuration folder of this application.
+    // The running program's folder and the user's configuration folder of this application; for
+    // an installed program, the user's folder alone.
     static SettingsFolders standard();
 };
 

@@ -10,6 +10,7 @@ packages=(
     fonts-noto-cjk                          # Chinese texts, with a real bold face for the report
     poppler-utils                           # pdftotext reads the printed report back in tests
     clang libclang-rt-14-dev                # libFuzzer for the file reader's fuzz target
+    dpkg-dev                                # dpkg-shlibdeps finds the Debian package's dependencies
 )
 
 missing=()
