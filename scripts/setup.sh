@@ -9,7 +9,7 @@ packages=(
     qt6-svg-dev                             # the window's images are SVG, sharp at any scale
     fonts-noto-cjk                          # Chinese texts, with a real bold face for the report
     poppler-utils                           # pdftotext reads the printed report back in tests
-    clang libclang-rt-14-dev                # libFuzzer for the file reader's fuzz target
+    clang libclang-rt-14-dev                # libFuzzer for the fuzz targets
     dpkg-dev                                # dpkg-shlibdeps finds the Debian package's dependencies
 )
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: once normally, once under
 # AddressSanitizer and UndefinedBehaviorSanitizer, the tests that run threads once more under
-# ThreadSanitizer, and the file reader's fuzzer for a while.
+# ThreadSanitizer, and the fuzzers (the file reader, the read) for a while.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"

@@ -29,6 +29,7 @@ class FakeRadioLink final : public SerialLink {
     // Without a responder the port is open but nobody answers.
     explicit FakeRadioLink(VirtualClock& clock, Responder responder = {});
 
+    // Called by the responder, it already applies to the answer the responder returns.
     void setReplyLatency(std::uint32_t firstByteMs, std::uint32_t perByteMs);
     // A port that does not exist or is busy: open() fails and nothing can be sent.
     void setOpenFails(bool fails) { openFails_ = fails; }

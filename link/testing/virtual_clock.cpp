@@ -31,6 +31,7 @@ void VirtualClock::waitMs(int ms) {
 }
 
 void VirtualClock::record(TimelineEvent::Kind kind, int value, QByteArray bytes) {
+    if (!recording_) return;
     timeline_.push_back({now_, kind, value, std::move(bytes)});
 }
 

@@ -42,11 +42,15 @@ class VirtualClock final : public Clock {
     void record(TimelineEvent::Kind kind, int value = 0, QByteArray bytes = {});
     const std::vector<TimelineEvent>& timeline() const { return timeline_; }
     void clearTimeline() { timeline_.clear(); }
+    // Off for callers that never look at the timeline: keeping it took nearly half of each
+    // fuzzed read's time.
+    void setRecording(bool recording) { recording_ = recording; }
 
   private:
     std::uint32_t startMs_;
     std::uint32_t now_;
     std::uint32_t overshootMs_;
+    bool recording_ = true;
     std::vector<TimelineEvent> timeline_;
 };
 
