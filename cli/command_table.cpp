@@ -21,6 +21,14 @@ constexpr std::array kCommands{
             false, runDiff},
     Command{"print", "FILE.zml --pdf OUT.pdf", "writes the one-page report of FILE.zml as a PDF",
             true, runPrint},
+    Command{"export-csv", "FILE.zml OUT.csv",
+            "writes the working channels of FILE.zml as a channel plan (CSV) for a spreadsheet",
+            false, runExportCsv},
+    Command{"import-csv", "IN.csv FILE.zml",
+            "puts the channels of a channel plan (CSV) into FILE.zml (a new configuration when "
+            "there is none), each through the channel editor's checks; nothing changes when a "
+            "row is refused, every problem is listed as IN.csv:LINE: reason",
+            false, runImportCsv},
     Command{"read", "--port DEVICE --out FILE.zml | --port DEVICE... --out-dir DIR [--trace FILE]",
             "reads the radio on DEVICE (a path or COM1..COM4) and saves its configuration; with "
             "--out-dir, every radio at once into a file each",

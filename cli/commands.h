@@ -10,6 +10,8 @@ ExitCode runNew(CommandContext& context);
 ExitCode runShow(CommandContext& context);
 ExitCode runDiff(CommandContext& context);
 ExitCode runPrint(CommandContext& context);
+ExitCode runExportCsv(CommandContext& context);
+ExitCode runImportCsv(CommandContext& context);
 ExitCode runRead(CommandContext& context);
 ExitCode runWrite(CommandContext& context);
 ExitCode runPorts(CommandContext& context);

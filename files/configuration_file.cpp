@@ -91,21 +91,22 @@ OpenResult applyItems(FormState& state, const ZmlItems& items) {
     return OpenResult::Opened;
 }
 
+// A failure is told through the form's prompter.
+SaveResult saveResult(const FormState& state, WriteOutcome outcome) {
+    if (outcome == WriteOutcome::Written) return SaveResult::Saved;
+    state.prompter().tell(kSaveFailedText, editor::kSystemTitle, editor::MessageIcon::Warning);
+    return outcome == WriteOutcome::TargetReadOnly ? SaveResult::TargetReadOnly
+                                                   : SaveResult::WriteFailed;
+}
+
 }  // namespace
 
 SaveResult saveConfiguration(const FormState& state, const QString& path) {
-    switch (writeReadOnlyFile(path, encodeConfiguration(state.configuration()))) {
-        case WriteOutcome::Written:
-            return SaveResult::Saved;
-        case WriteOutcome::TargetReadOnly:
-            state.prompter().tell(kSaveFailedText, editor::kSystemTitle,
-                                  editor::MessageIcon::Warning);
-            return SaveResult::TargetReadOnly;
-        case WriteOutcome::Failed:
-            break;
-    }
-    state.prompter().tell(kSaveFailedText, editor::kSystemTitle, editor::MessageIcon::Warning);
-    return SaveResult::WriteFailed;
+    return saveResult(state, writeReadOnlyFile(path, encodeConfiguration(state.configuration())));
+}
+
+SaveResult replaceConfiguration(const FormState& state, const QString& path) {
+    return saveResult(state, replaceReadOnlyFile(path, encodeConfiguration(state.configuration())));
 }
 
 OpenResult openConfiguration(FormState& state, QIODevice& device) {

@@ -35,6 +35,9 @@ enum class OpenResult {
 // complete, so a failed save never leaves a truncated file; a read-only target is never
 // replaced. A failure is told through the form's prompter ("文件保存失败!", "系统信息").
 SaveResult saveConfiguration(const editor::FormState& state, const QString& path);
+// For a command told to change the named file itself (importing a channel plan into it): as
+// Save, but a file marked read-only by an earlier save is replaced, and marked again.
+SaveResult replaceConfiguration(const editor::FormState& state, const QString& path);
 
 // Open: applies a file's items to the form through its rules and guard flags. A first item
 // other than the model ("ZQ-572", blanks trimmed) -- a wrong, empty, missing or unreadable

@@ -38,4 +38,15 @@ WriteOutcome writeReadOnlyFile(const QString& path, const QByteArray& bytes) {
     return WriteOutcome::Written;
 }
 
+WriteOutcome replaceReadOnlyFile(const QString& path, const QByteArray& bytes) {
+    const QFileInfo info(path);
+    if (!info.exists()) return writeReadOnlyFile(path, bytes);
+    if (!info.isFile()) return WriteOutcome::TargetReadOnly;
+    const QFileDevice::Permissions marked = QFile::permissions(path);
+    QFile::setPermissions(path, marked | QFileDevice::WriteOwner);
+    const WriteOutcome outcome = writeReadOnlyFile(path, bytes);
+    if (outcome != WriteOutcome::Written) QFile::setPermissions(path, marked);
+    return outcome;
+}
+
 }  // namespace zq::files

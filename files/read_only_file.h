@@ -19,4 +19,9 @@ bool isReadOnlyTarget(const QString& path);
 // not a failure: its content is in place.
 WriteOutcome writeReadOnlyFile(const QString& path, const QByteArray& bytes);
 
+// For a command told to change that very file: as writeReadOnlyFile, but a regular file marked
+// read-only is replaced too, its mark lifted for the write and set again. A failed write leaves
+// the earlier file with its content and its mark; anything but a regular file is left alone.
+WriteOutcome replaceReadOnlyFile(const QString& path, const QByteArray& bytes);
+
 }  // namespace zq::files

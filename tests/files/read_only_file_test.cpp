@@ -64,3 +64,19 @@ TEST(ReadOnlyFile, FailuresLeaveNothingBehind) {
                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
                     .isEmpty());
 }
+
+TEST(ReadOnlyFile, ReplacesAMarkedFileWhenToldTo) {
+    const zq::test_support::TempFolder folder;
+    const QString path = folder.file("a.zml");
+    ASSERT_EQ(writeReadOnlyFile(path, "first"), WriteOutcome::Written);
+    EXPECT_EQ(replaceReadOnlyFile(path, "second"), WriteOutcome::Written);
+    EXPECT_EQ(readAll(path), QByteArray("second"));
+    EXPECT_EQ(QFile::permissions(path) & kAnyWrite, 0);
+    EXPECT_EQ(replaceReadOnlyFile(folder.file("b.zml"), "new"), WriteOutcome::Written);
+    EXPECT_TRUE(isReadOnlyTarget(folder.file("b.zml")));
+    // Still never anything but a regular file.
+    EXPECT_EQ(replaceReadOnlyFile(folder.path(), "x"), WriteOutcome::TargetReadOnly);
+    EXPECT_EQ(replaceReadOnlyFile("/dev/null", "x"), WriteOutcome::TargetReadOnly);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"a.zml", "b.zml"}));
+}

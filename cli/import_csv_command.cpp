@@ -1,0 +1,65 @@
+#include "cli_prompter.h"
+#include "commands.h"
+#include "editor/form_state.h"
+#include "files/channel_plan_csv.h"
+#include "files/configuration_file.h"
+#include "history_keeping.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace zq::cli {
+
+namespace {
+
+// What a radio held is never changed afterwards, not even on request.
+bool isKeptInHistory(const CommandContext& context, const QString& path) {
+    const QString history = QDir(historyFolderOf(context)).canonicalPath();
+    return !history.isEmpty() && QFileInfo(path).canonicalPath() == history;
+}
+
+}  // namespace
+
+ExitCode runImportCsv(CommandContext& context) {
+    const QStringList& arguments = context.arguments;
+    if (arguments.size() != 2 || arguments[0].startsWith(QLatin1Char('-')) ||
+        arguments[1].startsWith(QLatin1Char('-'))) {
+        context.err << "zq572ctl import-csv: expects a CSV file and a configuration file\n";
+        return ExitCode::Usage;
+    }
+    const QString& csv = arguments[0];
+    const QString& configuration = arguments[1];
+    CliPrompter prompter(context.err);
+    editor::FormState state(prompter);
+    const bool exists = QFileInfo::exists(configuration);
+    if (exists && isKeptInHistory(context, configuration)) {
+        context.err << "zq572ctl import-csv: " << configuration
+                    << " is kept in the history and never changed; import into a copy\n";
+        return ExitCode::Failure;
+    }
+    if (!exists) {
+        state.resetConfiguration();
+    } else if (files::openConfiguration(state, configuration) == files::OpenResult::Rejected) {
+        return ExitCode::FileRejected;  // already told through the prompter
+    }
+
+    const files::CsvImportResult result =
+        files::importChannelsCsv(state, csv, {.chooseBand = !exists});
+    if (!result.ok) {
+        for (const files::CsvProblem& problem : result.problems) {
+            context.err << csv;
+            if (problem.line > 0) context.err << ':' << problem.line;
+            context.err << ": " << problem.reason << '\n';
+        }
+        return ExitCode::Failure;
+    }
+    // The file named is the one to change, even when an earlier save marked it read-only. A
+    // failure has already been told through the prompter.
+    if (files::replaceConfiguration(state, configuration) != files::SaveResult::Saved)
+        return ExitCode::Failure;
+    context.out << result.imported << (result.imported == 1 ? " channel" : " channels") << " of "
+                << csv << " imported into " << configuration << '\n';
+    return ExitCode::Success;
+}
+
+}  // namespace zq::cli

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <array>
+#include <cstddef>
+
+namespace zq::files {
+
+// The columns of a channel plan: the common interchange set of amateur radio programming, then
+// two of our own for the per-channel options that set has no place for.
+enum class PlanColumn {
+    Location,
+    Name,
+    Frequency,
+    Duplex,
+    Offset,
+    Tone,
+    RToneFreq,
+    CToneFreq,
+    DtcsCode,
+    DtcsPolarity,
+    RxDtcsCode,
+    CrossMode,
+    Mode,
+    TStep,
+    Skip,
+    Power,
+    Comment,
+    UrCall,
+    Rpt1Call,
+    Rpt2Call,
+    DvCode,
+    BusyLock,
+    TailElimination,
+};
+
+inline constexpr std::array<QStringView, 23> kPlanColumnNames{
+    u"Location",  u"Name",      u"Frequency", u"Duplex",       u"Offset",         u"Tone",
+    u"rToneFreq", u"cToneFreq", u"DtcsCode",  u"DtcsPolarity", u"RxDtcsCode",     u"CrossMode",
+    u"Mode",      u"TStep",     u"Skip",      u"Power",        u"Comment",        u"URCALL",
+    u"RPT1CALL",  u"RPT2CALL",  u"DVCODE",    u"BusyLock",     u"TailElimination"};
+// A file of the common set alone has no columns after DVCODE.
+inline constexpr int kCommonColumnCount = 21;
+
+constexpr std::size_t columnIndex(PlanColumn column) {
+    return static_cast<std::size_t>(column);
+}
+
+// The header line's fields: the common set alone, or with our two columns.
+inline QStringList planHeader(bool withOptions) {
+    QStringList names;
+    const int count = withOptions ? static_cast<int>(kPlanColumnNames.size()) : kCommonColumnCount;
+    for (int i = 0; i < count; ++i)
+        names.append(kPlanColumnNames[static_cast<std::size_t>(i)].toString());
+    return names;
+}
+
+}  // namespace zq::files

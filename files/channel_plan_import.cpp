@@ -1,0 +1,199 @@
+// Importing a channel plan: the file read into requests, then every request typed into the
+// channel editor's panel and confirmed on a copy of the form, which replaces the form only
+// when the editor accepted every row.
+#include "channel_plan_columns.h"
+#include "channel_plan_csv.h"
+#include "channel_plan_row.h"
+#include "csv_text.h"
+#include "model/number_text.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <map>
+
+namespace zq::files {
+
+namespace {
+
+using editor::Entry;
+using editor::FormState;
+using editor::PanelCheck;
+
+struct PlanRequest {
+    int line = 0;
+    ChannelRequest request;
+};
+
+struct Plan {
+    std::vector<PlanRequest> requests;
+    std::vector<CsvProblem> problems;
+};
+
+bool isBlankRecord(const CsvRecord& record) {
+    return record.error.isEmpty() &&
+           std::all_of(record.fields.begin(), record.fields.end(),
+                       [](const QString& field) { return field.isEmpty(); });
+}
+
+QString notAPlan() {
+    const QStringList options = planHeader(true).mid(kCommonColumnCount);
+    return QStringLiteral(
+               "not a channel plan: the first line must be %1 (optionally followed by ,%2)")
+        .arg(planHeader(false).join(QLatin1Char(',')), options.join(QLatin1Char(',')));
+}
+
+// Only the columns the radio has are read, all of them ASCII; so a file saved in another
+// encoding than UTF-8 (a spreadsheet's local one) still reads, its names and comments garbled.
+// A byte order mark is dropped by the decoding itself.
+Plan readPlan(const QByteArray& bytes) {
+    const std::vector<CsvRecord> records = readCsv(QString::fromUtf8(bytes));
+
+    Plan plan;
+    if (records.empty() || !records.front().error.isEmpty() ||
+        (records.front().fields != planHeader(false) &&
+         records.front().fields != planHeader(true))) {
+        plan.problems.push_back({1, notAPlan()});
+        return plan;
+    }
+    const qsizetype columns = records.front().fields.size();
+    std::map<int, int> lineOfLocation;
+    for (std::size_t i = 1; i < records.size(); ++i) {
+        const CsvRecord& record = records[i];
+        if (isBlankRecord(record)) continue;
+        if (!record.error.isEmpty()) {
+            plan.problems.push_back({record.line, record.error});
+            continue;
+        }
+        if (record.fields.size() != columns) {
+            plan.problems.push_back(
+                {record.line, QStringLiteral("%1 fields where the first line has %2")
+                                  .arg(record.fields.size())
+                                  .arg(columns)});
+            continue;
+        }
+        const ParsedRow row = parsePlanRow(record.fields);
+        for (const QString& reason : row.problems) plan.problems.push_back({record.line, reason});
+        const int location = row.request.location;
+        if (location == 0) continue;
+        const auto [earlier, first] = lineOfLocation.emplace(location, record.line);
+        if (!first) {
+            plan.problems.push_back(
+                {record.line, QStringLiteral("Location %1 is already on line %2")
+                                  .arg(location)
+                                  .arg(earlier->second)});
+        } else if (row.problems.isEmpty()) {
+            plan.requests.push_back({record.line, row.request});
+        }
+    }
+    return plan;
+}
+
+// Takes what the editor tells while a row is confirmed; nothing reaches the user from here.
+class ToldMessages final : public editor::Prompter {
+  public:
+    bool askOkCancel(const QString& text, const QString&) override {
+        texts.append(text);
+        return false;  // no question belongs to confirming a channel: change nothing
+    }
+    void tell(const QString& text, const QString&, editor::MessageIcon) override {
+        texts.append(text);
+    }
+    QStringList texts;
+};
+
+// A tone the editor stored otherwise than asked (kept within the radio's range) is a row the
+// radio cannot hold, unlike a frequency moved onto the raster, which is the same channel.
+void compareTone(const QString& side, const QString& asked, const QString& stored,
+                 QStringList& reasons) {
+    const QString kept = model::trimPads(stored).toString();
+    if (kept != asked)
+        reasons.append(QStringLiteral("the radio cannot hold the %1 tone %2 (it would keep %3)")
+                           .arg(side, asked, kept));
+}
+
+QStringList confirmRequest(FormState& work, ToldMessages& told, const ChannelRequest& request) {
+    told.texts.clear();
+    work.selectRow(request.location);
+    work.setEntryText(Entry::RxFrequency, request.rxFrequency);
+    work.setEntryText(Entry::TxFrequency, request.txFrequency);
+    work.setEntryText(Entry::RxTone, request.rxTone);
+    work.setEntryText(Entry::TxTone, request.txTone);
+    // Without the columns, the boxes stay as the channel loaded them.
+    if (request.busyLock) work.setPanelCheck(PanelCheck::BusyLock, *request.busyLock);
+    if (request.tailElimination)
+        work.setPanelCheck(PanelCheck::TailElimination, *request.tailElimination);
+    work.confirmChannel();
+
+    QStringList reasons = told.texts;
+    const model::ChannelRecord& stored = work.record(request.location);
+    compareTone(QStringLiteral("receive"), request.rxTone, stored.field(model::Field::RxTone),
+                reasons);
+    if (!request.txFrequency.isEmpty())
+        compareTone(QStringLiteral("transmit"), request.txTone, stored.field(model::Field::TxTone),
+                    reasons);
+    return reasons;
+}
+
+// Confirms every request on `work`, which the caller has copied from the form; messages go to
+// the result, not to the form's prompter.
+CsvImportResult confirmPlan(FormState& work, const std::vector<PlanRequest>& requests) {
+    editor::Prompter& prompter = work.prompter();
+    ToldMessages told;
+    work.setPrompter(told);
+    if (work.channelView() != editor::ChannelView::Working) work.showWorkingChannels();
+
+    CsvImportResult result;
+    for (const PlanRequest& planned : requests)
+        for (const QString& reason : confirmRequest(work, told, planned.request))
+            result.problems.push_back({planned.line, reason});
+    work.setPrompter(prompter);
+    result.ok = result.problems.empty();
+    result.imported = result.ok ? static_cast<int>(requests.size()) : 0;
+    return result;
+}
+
+// The rows that could be read go through the editor even when others could not, so that one
+// import lists every problem of the file.
+CsvImportResult importPlan(FormState& state, const Plan& plan, CsvImportOptions options) {
+    FormState work = state;
+    CsvImportResult result = confirmPlan(work, plan.requests);
+    // A new configuration keeps the band in force when it takes the plan, else takes the first
+    // band of the list that does.
+    for (int position = 0;
+         options.chooseBand && !result.ok && position < static_cast<int>(model::kBands.size());
+         ++position) {
+        FormState trial = state;
+        trial.loadBand(position);
+        CsvImportResult tried = confirmPlan(trial, plan.requests);
+        if (tried.ok) {
+            work = trial;
+            result = tried;
+            break;
+        }
+    }
+    if (result.ok && plan.problems.empty()) {
+        state = work;
+        return result;
+    }
+    result.problems.insert(result.problems.begin(), plan.problems.begin(), plan.problems.end());
+    std::stable_sort(result.problems.begin(), result.problems.end(),
+                     [](const CsvProblem& a, const CsvProblem& b) { return a.line < b.line; });
+    return {false, result.problems, 0};
+}
+
+}  // namespace
+
+CsvImportResult importChannelsCsv(FormState& state, QIODevice& device, CsvImportOptions options) {
+    return importPlan(state, readPlan(device.readAll()), options);
+}
+
+CsvImportResult importChannelsCsv(FormState& state, const QString& path, CsvImportOptions options) {
+    QFile file(path);
+    if (QFileInfo(path).isDir()) return {false, {{0, QStringLiteral("is a folder")}}, 0};
+    if (!file.open(QIODevice::ReadOnly)) return {false, {{0, file.errorString()}}, 0};
+    return importChannelsCsv(state, file, options);
+}
+
+}  // namespace zq::files

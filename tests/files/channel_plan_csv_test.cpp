@@ -1,0 +1,440 @@
+#include "files/channel_plan_csv.h"
+#include "editor/form_state.h"
+#include "editor/texts.h"
+#include "model/configuration_diff.h"
+#include "model/number_text.h"
+#include "tests/support/recording_prompter.h"
+#include "tests/support/temp_folder.h"
+
+#include <QBuffer>
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace zq::files;
+using zq::editor::Entry;
+using zq::editor::FormState;
+using zq::editor::PanelCheck;
+using zq::editor::SettingCheck;
+using zq::editor::SettingCombo;
+using zq::model::Field;
+using zq::test_support::RecordingPrompter;
+using zq::test_support::TempFolder;
+
+namespace zq::files {
+inline void PrintTo(const CsvProblem& problem, std::ostream* os) {
+    *os << problem.line << ": " << problem.reason.toStdString();
+}
+}  // namespace zq::files
+
+namespace {
+
+const QString kCommonHeader = QStringLiteral(
+    "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
+    "RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE");
+const QString kHeader = kCommonHeader + QStringLiteral(",BusyLock,TailElimination");
+const QString kNotAPlan = QStringLiteral("not a channel plan: the first line must be ") +
+                          kCommonHeader +
+                          QStringLiteral(" (optionally followed by ,BusyLock,TailElimination)");
+
+// A channel typed into the editor's panel, and the row it is exported as.
+struct Typed {
+    int row;
+    const char* rx;
+    const char* tx;
+    const char* rxTone;
+    const char* txTone;
+    bool busyLock;
+    bool tailElimination;
+    const char* exported;
+};
+
+// Every pair of tones the radio holds, in band 450-470MHz with narrow bandwidth.
+const Typed kEveryKind[] = {
+    {1, "455.12500", "455.12500", "OFF", "OFF", false, true,
+     "1,,455.125000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,NFM,6.25,,,,,,,,0,1"},
+    {2, "456.00000", "", "67.0", "", false, false,  // receive only
+     "2,,456.000000,off,0.000000,Cross,88.5,67.0,023,NN,023,->Tone,NFM,6.25,,,,,,,,0,0"},
+    {3, "457.50000", "457.50000", "OFF", "100.0", true, false,
+     "3,,457.500000,,0.000000,Tone,100.0,88.5,023,NN,023,Tone->Tone,NFM,6.25,,,,,,,,1,0"},
+    {4, "458.00625", "458.00625", "131.8", "131.8", false, false,
+     "4,,458.006250,,0.000000,TSQL,131.8,131.8,023,NN,023,Tone->Tone,NFM,6.25,,,,,,,,0,0"},
+    {5, "459.01250", "464.01250", "250.3", "100.0", false, false,
+     "5,,459.012500,+,5.000000,Cross,100.0,250.3,023,NN,023,Tone->Tone,NFM,6.25,,,,,,,,0,0"},
+    {6, "460.00000", "460.00000", "D051N", "D051N", false, false,
+     "6,,460.000000,,0.000000,DTCS,88.5,88.5,051,NN,051,Tone->Tone,NFM,6.25,,,,,,,,0,0"},
+    {7, "461.02500", "461.02500", "D754N", "D754I", false, false,
+     "7,,461.025000,,0.000000,DTCS,88.5,88.5,754,RN,754,Tone->Tone,NFM,6.25,,,,,,,,0,0"},
+    {8, "467.00000", "462.00000", "D131I", "D114N", false, false,
+     "8,,467.000000,-,5.000000,Cross,88.5,88.5,114,NR,131,DTCS->DTCS,NFM,6.25,,,,,,,,0,0"},
+    {9, "463.00000", "463.00000", "OFF", "D025I", false, false,
+     "9,,463.000000,,0.000000,Cross,88.5,88.5,025,RN,025,DTCS->,NFM,6.25,,,,,,,,0,0"},
+    {10, "464.00000", "464.00000", "D026N", "OFF", false, false,
+     "10,,464.000000,,0.000000,Cross,88.5,88.5,023,NN,026,->DTCS,NFM,6.25,,,,,,,,0,0"},
+    {11, "465.00000", "465.00000", "71.9", "OFF", false, false,
+     "11,,465.000000,,0.000000,Cross,88.5,71.9,023,NN,023,->Tone,NFM,6.25,,,,,,,,0,0"},
+    {12, "466.00000", "466.00000", "77.0", "D032N", false, false,
+     "12,,466.000000,,0.000000,Cross,88.5,77.0,032,NN,032,DTCS->Tone,NFM,6.25,,,,,,,,0,0"},
+    {13, "468.00000", "468.00000", "D043I", "69.3", false, false,
+     "13,,468.000000,,0.000000,Cross,69.3,88.5,023,NR,043,Tone->DTCS,NFM,6.25,,,,,,,,0,0"},
+    // A tone outside the list, which the entry takes as typed; a frequency on 5 kHz.
+    {15, "469.99000", "469.99000", "159.8", "159.8", true, true,
+     "15,,469.990000,,0.000000,TSQL,159.8,159.8,023,NN,023,Tone->Tone,NFM,5.00,,,,,,,,1,1"},
+};
+
+void typeChannel(FormState& form, int row, const QString& rx, const QString& tx,
+                 const QString& rxTone, const QString& txTone, bool busyLock = false,
+                 bool tailElimination = false) {
+    form.selectRow(row);
+    form.setEntryText(Entry::RxFrequency, rx);
+    form.setEntryText(Entry::TxFrequency, tx);
+    form.setEntryText(Entry::RxTone, rxTone);
+    form.setEntryText(Entry::TxTone, txTone);
+    form.setPanelCheck(PanelCheck::BusyLock, busyLock);
+    form.setPanelCheck(PanelCheck::TailElimination, tailElimination);
+    form.confirmChannel();
+}
+
+// The differences between two configurations' working channels.
+std::vector<QString> workingChannelDifferences(const zq::model::RadioConfiguration& a,
+                                               const zq::model::RadioConfiguration& b) {
+    std::vector<QString> found;
+    for (const auto& difference : zq::model::differences(a, b))
+        if (difference.record >= 1 && difference.record <= 16)
+            found.push_back(zq::model::describe(difference, u"A", u"B"));
+    return found;
+}
+
+// A row of a plan: the usual values of an unused row, with some columns changed.
+QString planRow(const std::map<QString, QString>& changes, bool withOptions = true) {
+    const QStringList names = (withOptions ? kHeader : kCommonHeader).split(',');
+    QStringList fields = QStringLiteral(
+                             "1,,410.000000,,0.000000,,88.5,88.5,023,NN,023,"
+                             "Tone->Tone,FM,5.00,,,,,,,,0,0")
+                             .split(',')
+                             .mid(0, names.size());
+    for (const auto& [column, value] : changes) fields[names.indexOf(column)] = value;
+    return fields.join(',') + QStringLiteral("\r\n");
+}
+
+QByteArray plan(const QStringList& rows, bool withOptions = true) {
+    return ((withOptions ? kHeader : kCommonHeader) + QStringLiteral("\r\n") + rows.join(QString()))
+        .toUtf8();
+}
+
+class ChannelPlanTest : public ::testing::Test {
+  protected:
+    ChannelPlanTest() { form.resetConfiguration(); }
+
+    // Band 450-470MHz, narrow, every kind of channel typed in.
+    void typeEveryKind() {
+        form.pickComboItem(SettingCombo::Band, 4);
+        form.pickComboItem(SettingCombo::Bandwidth, 1);
+        for (const Typed& t : kEveryKind)
+            typeChannel(form, t.row, t.rx, t.tx, t.rxTone, t.txTone, t.busyLock, t.tailElimination);
+        prompter.shown.clear();
+    }
+
+    CsvImportResult importBytes(FormState& into, const QByteArray& bytes,
+                                CsvImportOptions options = {}) {
+        const QString file = folder.file(QStringLiteral("plan%1.csv").arg(++files_));
+        folder.write(QFileInfo(file).fileName(), bytes);
+        return importChannelsCsv(into, file, options);
+    }
+
+    RecordingPrompter prompter;
+    FormState form{prompter};
+    TempFolder folder;
+
+  private:
+    int files_ = 0;
+};
+
+}  // namespace
+
+TEST_F(ChannelPlanTest, ExportWritesEveryToneKindAsItsRow) {
+    typeEveryKind();
+    QString expected = kHeader + QStringLiteral("\r\n");
+    for (const Typed& t : kEveryKind) expected += QString::fromUtf8(t.exported) + "\r\n";
+    const QByteArray csv = channelPlanCsv(form.configuration());
+    EXPECT_EQ(QString::fromUtf8(csv), expected);  // no byte order mark, channels 14 and 16 left out
+
+    const QString path = folder.file(QStringLiteral("plan.csv"));
+    const CsvExportResult written = exportChannelsCsv(form.configuration(), path);
+    EXPECT_TRUE(written.ok);
+    EXPECT_EQ(written.exported, 14);
+    EXPECT_EQ(folder.read(QStringLiteral("plan.csv")), csv);
+
+    const CsvExportResult failed =
+        exportChannelsCsv(form.configuration(), folder.file(QStringLiteral("no/plan.csv")));
+    EXPECT_FALSE(failed.ok);
+    EXPECT_FALSE(failed.error.isEmpty());
+}
+
+TEST_F(ChannelPlanTest, RoundTripIntoANewConfigurationGivesTheSameChannels) {
+    typeEveryKind();
+    const QByteArray csv = channelPlanCsv(form.configuration());
+
+    FormState fresh(prompter);
+    fresh.resetConfiguration();
+    const FormState before = fresh;
+    const CsvImportResult kept = importBytes(fresh, csv);
+    // In the band in force (400-420MHz) every row is out of band, and nothing is taken.
+    EXPECT_FALSE(kept.ok);
+    ASSERT_FALSE(kept.problems.empty());
+    EXPECT_EQ(kept.problems.front(), (CsvProblem{2, zq::editor::kRxOutOfBandMessage}));
+    EXPECT_EQ(fresh.configuration(), before.configuration());
+
+    // A plan the band in force takes keeps it.
+    EXPECT_TRUE(importBytes(fresh, plan({planRow({})}), {.chooseBand = true}).ok);
+    EXPECT_EQ(fresh.combo(SettingCombo::Band).text, "400-420MHz");
+
+    const CsvImportResult chosen = importBytes(fresh, csv, {.chooseBand = true});
+    EXPECT_TRUE(chosen.ok);
+    EXPECT_TRUE(chosen.problems.empty());
+    EXPECT_EQ(chosen.imported, 14);
+    EXPECT_EQ(fresh.combo(SettingCombo::Band).text, "450-470MHz");
+    EXPECT_EQ(fresh.bandIndex(), 4);
+    EXPECT_EQ(workingChannelDifferences(form.configuration(), fresh.configuration()),
+              std::vector<QString>{});
+    EXPECT_TRUE(prompter.shown.empty());
+    // Mode is the radio-wide bandwidth's: importing does not change it.
+    EXPECT_EQ(fresh.combo(SettingCombo::Bandwidth).text, "Wide");
+}
+
+TEST_F(ChannelPlanTest, ImportReadsTheColumnsAsOtherProgramsWriteThem) {
+    struct Case {
+        const char* name;
+        std::map<QString, QString> changes;
+        const char* rx;
+        const char* tx;
+        const char* rxTone;
+        const char* txTone;
+    };
+    const Case cases[] = {
+        {"simplex without tones", {}, "410.00000", "410.00000", "OFF", "OFF"},
+        {"TSQL takes its tone from cToneFreq",
+         {{"Tone", "TSQL"}, {"rToneFreq", "67.0"}, {"cToneFreq", "100"}},
+         "410.00000",
+         "410.00000",
+         "100.0",
+         "100.0"},
+        {"DTCS takes DtcsCode both ways",
+         {{"Tone", "DTCS"}, {"DtcsCode", "23"}, {"RxDtcsCode", "754"}, {"DtcsPolarity", "RR"}},
+         "410.00000",
+         "410.00000",
+         "D023I",
+         "D023I"},
+        {"Tone-> is Tone",
+         {{"Tone", "Cross"}, {"CrossMode", "Tone->"}, {"rToneFreq", "69.4"}},
+         "410.00000",
+         "410.00000",
+         "OFF",
+         "69.4"},
+        {"split",
+         {{"Duplex", "split"}, {"Offset", "415.500000"}},
+         "410.00000",
+         "415.50000",
+         "OFF",
+         "OFF"},
+        {"minus", {{"Duplex", "-"}, {"Offset", "5"}}, "410.00000", "405.00000", "OFF", "OFF"},
+        {"off drops the transmit tone",
+         {{"Duplex", "off"}, {"Tone", "TSQL"}, {"cToneFreq", "100.0"}},
+         "410.00000",
+         "",
+         "100.0",
+         ""},
+        {"a frequency off the raster is moved onto it",
+         {{"Frequency", "410.003"}},
+         "410.00500",
+         "410.00500",
+         "OFF",
+         "OFF"},
+    };
+    for (const Case& c : cases) {
+        FormState into(prompter);
+        into.resetConfiguration();
+        const CsvImportResult result = importBytes(into, plan({planRow(c.changes)}));
+        EXPECT_TRUE(result.ok) << c.name << ' '
+                               << (result.problems.empty()
+                                       ? ""
+                                       : result.problems[0].reason.toStdString());
+        const zq::model::ChannelRecord& r = into.record(1);
+        EXPECT_EQ(zq::model::displayFrequency(r.field(Field::RxFrequency)), c.rx) << c.name;
+        EXPECT_EQ(zq::model::displayFrequency(r.field(Field::TxFrequency)), c.tx) << c.name;
+        EXPECT_EQ(r.field(Field::RxTone).trimmed(), c.rxTone) << c.name;
+        EXPECT_EQ(r.field(Field::TxTone).trimmed(), c.txTone) << c.name;
+    }
+}
+
+TEST_F(ChannelPlanTest, ImportReplacesOnlyTheChannelsItNames) {
+    typeChannel(form, 1, "401.00000", "401.00000", "OFF", "OFF", true, true);
+    typeChannel(form, 2, "402.00000", "402.00000", "D023N", "D023N");
+    form.setCheck(SettingCheck::ScanEnabled, true);
+    form.setScanListBox(1, true);
+    form.showTestChannels();
+    typeChannel(form, 1, "419.00000", "419.00000", "OFF", "OFF");  // test channel 1
+    const zq::model::RadioConfiguration before = form.configuration();
+    prompter.shown.clear();
+
+    // Without our two columns, channel 1 keeps its busy lock and tail elimination.
+    const CsvImportResult result = importBytes(
+        form, plan({planRow({{"Location", "1"}, {"Frequency", "411.000000"}}, false),
+                    planRow({{"Location", "3"}, {"Tone", "Tone"}, {"rToneFreq", "88.5"}}, false)},
+                   false));
+    ASSERT_TRUE(result.ok);
+    EXPECT_EQ(result.imported, 2);
+    EXPECT_TRUE(prompter.shown.empty());
+    EXPECT_EQ(form.channelView(), zq::editor::ChannelView::Working);
+
+    const zq::model::RadioConfiguration after = form.configuration();
+    EXPECT_EQ(after.settings, before.settings);
+    EXPECT_EQ(workingChannelDifferences(before, after),
+              (std::vector<QString>{"CH01 接收频率MHz: A 401.00000, B 411.00000",
+                                    "CH01 发射频率MHz: A 401.00000, B 411.00000",
+                                    "CH03 接收频率MHz: A (空), B 410.00000",
+                                    "CH03 发射频率MHz: A (空), B 410.00000",
+                                    "CH03 接收亚音: A (空), B OFF", "CH03 发射亚音: A (空), B 88.5",
+                                    "CH03 繁忙锁定: A (空), B No", "CH03 尾音去除: A (空), B No"}));
+    for (int record = 17; record <= 32; ++record)
+        EXPECT_EQ(after.channels[static_cast<std::size_t>(record)],
+                  before.channels[static_cast<std::size_t>(record)]);
+}
+
+TEST_F(ChannelPlanTest, BadInputIsReportedAndChangesNothing) {
+    const QString good = planRow({{"Location", "2"}});
+    struct Case {
+        const char* name;
+        QByteArray bytes;  // a null array: no file at all
+        std::vector<CsvProblem> problems;
+        int imported = 0;
+    };
+    const Case cases[] = {
+        {"a missing file", QByteArray(), {{0, "No such file or directory"}}},
+        {"an empty file", "", {{1, kNotAPlan}}},
+        {"another header", "Location,Name,Frequency\r\n1,,410.0\r\n", {{1, kNotAPlan}}},
+        {"a header in another case", plan({}).toLower(), {{1, kNotAPlan}}},
+        {"the header alone", plan({}), {}, 0},
+        {"a byte order mark, quoted fields, commas and doubled quotes in a comment",
+         "\xEF\xBB\xBF" + plan({"\"3\",\"CH, \"\"three\"\"\",\"410.000000\",,0.000000,,88.5,88.5,"
+                                "023,NN,023,Tone->Tone,FM,5.00,,,\"a, \"\"b\"\"\r\nc\",,,,,1,0\r\n",
+                                good}),
+         {},
+         2},
+        {"line feeds, no byte order mark, the common columns, a trailing empty line",
+         plan({planRow({}, false), planRow({{"Location", "2"}}, false)}, false)
+                 .replace("\r\n", "\n") +
+             "\n",
+         {},
+         2},
+        {"a comment in a spreadsheet's local encoding (GBK)",
+         plan({planRow({{"Comment", "@"}})}).replace("@", "\xB2\xE2\xCA\xD4"),
+         {},
+         1},
+        {"blank rows in between",
+         plan({planRow({}), ",,,,,,,,,,,,,,,,,,,,,,\r\n", "\r\n", good}),
+         {},
+         2},
+        {"locations that are not working channels",
+         plan({planRow({{"Location", "0"}}), planRow({{"Location", "17"}}),
+               planRow({{"Location", "200"}}), planRow({{"Location", "CH01"}}), good}),
+         {{2, "Location \"0\" is not a working channel (1 to 16)"},
+          {3, "Location \"17\" is not a working channel (1 to 16)"},
+          {4, "Location \"200\" is not a working channel (1 to 16)"},
+          {5, "Location \"CH01\" is not a working channel (1 to 16)"}}},
+        {"a location twice",
+         plan({good, planRow({}), good}),
+         {{4, "Location 2 is already on line 2"}}},
+        {"rows that cannot be read",
+         plan({"1,2,3,4,5\r\n", good, "\"4\",\"open\r\n"}),
+         {{2, "5 fields where the first line has 23"}, {4, "a quoted field is not closed"}}},
+        {"values the columns cannot hold",
+         plan({planRow({{"Frequency", "abc"}, {"BusyLock", "yes"}}),
+               planRow({{"Location", "2"}, {"Duplex", "x"}}),
+               planRow({{"Location", "3"}, {"Duplex", "+"}, {"Offset", ""}}),
+               planRow({{"Location", "4"}, {"Duplex", "-"}, {"Offset", "500"}}),
+               planRow({{"Location", "5"}, {"Tone", "DCS"}}),
+               planRow({{"Location", "6"},
+                        {"Tone", "DTCS"},
+                        {"DtcsCode", "017"},
+                        {"DtcsPolarity", "NX"}}),
+               planRow({{"Location", "7"}, {"Tone", "Cross"}, {"CrossMode", "Tone->Tone->"}}),
+               planRow({{"Location", "8"}, {"Tone", "Tone"}, {"rToneFreq", "high"}})}),
+         {{2, "Frequency \"abc\" is not a frequency in MHz"},
+          {2, "BusyLock \"yes\" is not 1 or 0"},
+          {3, "Duplex \"x\" is not one of \"\", +, -, split, off"},
+          {4, "Offset \"\" is not a frequency in MHz"},
+          {5, "Duplex - with Offset 500 leaves no transmit frequency"},
+          {6, "Tone \"DCS\" is not one of \"\", Tone, TSQL, DTCS, Cross"},
+          {7, "DtcsPolarity \"NX\" is not NN, NR, RN or RR"},
+          {7, "DtcsCode \"017\" is not one of the radio's DCS codes"},
+          {8,
+           "CrossMode \"Tone->Tone->\" is not one of Tone->Tone, Tone->DTCS, DTCS->Tone, "
+           "DTCS->DTCS, DTCS->, ->DTCS, ->Tone"},
+          {9, "rToneFreq \"high\" is not a tone in Hz"}}},
+        {"rows the channel editor refuses, with a good one",
+         plan({planRow({{"Frequency", "446.000000"}}),
+               planRow({{"Location", "2"}, {"Duplex", "split"}, {"Offset", "430"}}),
+               planRow({{"Location", "3"}, {"Tone", "Tone"}, {"rToneFreq", "254.1"}}),
+               planRow({{"Location", "4"}, {"Tone", "TSQL"}, {"cToneFreq", "50"}}),
+               planRow({{"Location", "5"}, {"Frequency", "0"}}), planRow({{"Location", "6"}})}),
+         {{2, zq::editor::kRxOutOfBandMessage},
+          {2, zq::editor::kTxOutOfBandMessage},
+          {3, zq::editor::kTxOutOfBandMessage},
+          {4, "the radio cannot hold the transmit tone 254.1 (it would keep 250.3)"},
+          {5, "the radio cannot hold the receive tone 50.0 (it would keep 67.0)"},
+          {5, "the radio cannot hold the transmit tone 50.0 (it would keep 67.0)"},
+          {6, zq::editor::kRxOutOfBandMessage}}},
+        {"bad rows and refused rows together, in line order",
+         plan({planRow({{"Frequency", "446.000000"}}), planRow({{"Location", "99"}})}),
+         {{2, zq::editor::kRxOutOfBandMessage},
+          {2, zq::editor::kTxOutOfBandMessage},
+          {3, "Location \"99\" is not a working channel (1 to 16)"}}},
+    };
+    for (const Case& c : cases) {
+        FormState into(prompter);
+        into.resetConfiguration();
+        typeChannel(into, 5, "405.00000", "405.00000", "OFF", "OFF");
+        const zq::model::RadioConfiguration before = into.configuration();
+        prompter.shown.clear();
+
+        const CsvImportResult result =
+            c.bytes.isNull() ? importChannelsCsv(into, folder.file(QStringLiteral("missing.csv")))
+                             : importBytes(into, c.bytes);
+        EXPECT_EQ(result.problems, c.problems) << c.name;
+        EXPECT_EQ(result.ok, c.problems.empty()) << c.name;
+        EXPECT_EQ(result.imported, c.imported) << c.name;
+        if (!result.ok) {
+            EXPECT_EQ(into.configuration(), before) << c.name;
+        }
+        EXPECT_TRUE(prompter.shown.empty()) << c.name;
+    }
+
+    FormState into(prompter);
+    const CsvImportResult folderResult = importChannelsCsv(into, folder.path());
+    EXPECT_EQ(folderResult.problems, (std::vector<CsvProblem>{{0, "is a folder"}}));
+
+    QBuffer buffer;
+    buffer.setData(plan({good}));
+    ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+    EXPECT_EQ(importChannelsCsv(into, buffer).imported, 1);
+}
+
+TEST_F(ChannelPlanTest, TenThousandRowsAreReportedQuickly) {
+    QStringList rows;
+    for (int i = 0; i < 10000; ++i) rows.append(planRow({{"Location", QString::number(17 + i)}}));
+    const QByteArray bytes = plan(rows);
+    const zq::model::RadioConfiguration before = form.configuration();
+
+    QElapsedTimer timer;
+    timer.start();
+    const CsvImportResult result = importBytes(form, bytes);
+    const qint64 elapsed = timer.elapsed();
+    EXPECT_LT(elapsed, 2000);
+    ASSERT_EQ(result.problems.size(), 10000u);
+    EXPECT_EQ(result.problems.back(),
+              (CsvProblem{10001, "Location \"10016\" is not a working channel (1 to 16)"}));
+    EXPECT_EQ(form.configuration(), before);
+}
