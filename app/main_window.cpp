@@ -11,6 +11,7 @@
 #include "app/shown_text.h"
 #include "app/twips.h"
 #include "app/window_dialogs.h"
+#include "files/channel_plan_csv.h"
 #include "files/configuration_file.h"
 #include "files/report_layout.h"
 #include "files/report_printer.h"
@@ -238,6 +239,13 @@ void MainWindow::buildMenus() {
     QAction* portsItem = tools->addAction(tr("端口设置..."));
     portsItem->setObjectName(QStringLiteral("toolsPorts"));
     connect(portsItem, &QAction::triggered, this, &MainWindow::openPortSettings);
+    QAction* importItem = tools->addAction(tr("导入CSV..."));
+    importItem->setObjectName(QStringLiteral("toolsImportCsv"));
+    connect(importItem, &QAction::triggered, this, &MainWindow::importCsv);
+    QAction* exportItem = tools->addAction(tr("导出CSV..."));
+    exportItem->setObjectName(QStringLiteral("toolsExportCsv"));
+    connect(exportItem, &QAction::triggered, this, &MainWindow::exportCsv);
+    tools->addSeparator();
     QAction* historyItem = tools->addAction(tr("打开历史记录文件夹"));
     historyItem->setObjectName(QStringLiteral("toolsHistory"));
     connect(historyItem, &QAction::triggered, this, &MainWindow::showHistoryFolder);
@@ -464,6 +472,37 @@ void MainWindow::tellVerification(const QStringList& differences) {
     setup_.prompter.tell(
         tr("写频后校验发现对讲机中的数据与写入的不同：\n%1").arg(differences.join(u'\n')),
         editor::kSystemTitle, editor::MessageIcon::Warning);
+}
+
+// Every row goes through the channel editor's confirm; one it refuses leaves every channel as it
+// was, and the user gets each refusal with its line.
+void MainWindow::importCsv() {
+    const std::optional<QString> path =
+        setup_.dialogs.openFileName(tr("导入CSV"), files::kCsvDialogFilter);
+    if (!path) return;
+    files::CsvImportResult result;
+    change([&] { result = files::importChannelsCsv(form_, *path); });
+    if (result.ok) {
+        setup_.prompter.tell(tr("已从 CSV 文件导入 %1 个信道。").arg(result.imported),
+                             editor::kSystemTitle, editor::MessageIcon::None);
+        return;
+    }
+    QStringList lines;
+    for (const files::CsvProblem& problem : result.problems)
+        lines.append(problem.line > 0 ? tr("第 %1 行：%2").arg(problem.line).arg(problem.reason)
+                                      : problem.reason);
+    setup_.prompter.tell(tr("CSV 文件没有导入，信道都没有改变：\n%1").arg(lines.join(u'\n')),
+                         editor::kSystemTitle, editor::MessageIcon::Warning);
+}
+
+void MainWindow::exportCsv() {
+    const std::optional<QString> path =
+        setup_.dialogs.saveFileName(tr("导出CSV"), files::kCsvDialogFilter);
+    if (!path) return;
+    const files::CsvExportResult result = files::exportChannelsCsv(form_.configuration(), *path);
+    if (!result.ok)
+        setup_.prompter.tell(tr("CSV 文件无法保存：%1").arg(result.error), editor::kSystemTitle,
+                             editor::MessageIcon::Warning);
 }
 
 void MainWindow::openPortSettings() {

@@ -72,6 +72,9 @@ class MainWindow final : public QMainWindow {
     void setVerifyAfterWrite(bool on);
     // "端口设置...": which device each COM item stands for, saved in ports.conf.
     void openPortSettings();
+    // "导入CSV..." / "导出CSV...": the working channels as a spreadsheet's channel plan.
+    void importCsv();
+    void exportCsv();
     // "批量写频...": the fleet dialog over the window.
     void openFleetWrite();
     // Writes the current configuration into the radios on `ports` at once ("写频后校验"

@@ -249,6 +249,38 @@ TEST_F(MainWindowTest, SaveOpenAndPrintGoThroughTheDialogs) {
     EXPECT_TRUE(readAll(pdf).startsWith("%PDF"));
 }
 
+// "导出CSV..." writes the channel plan; "导入CSV..." brings it back through the channel editor,
+// and a plan with a row the editor refuses changes nothing and says which line.
+TEST_F(MainWindowTest, ChannelPlansGoOutAndComeBackAsCsv) {
+    clickRow(3);
+    QTest::keyClicks(entryEditor(QStringLiteral("Combo15")), QStringLiteral("410.5"));
+    click(QStringLiteral("Command2"));
+    const QString plan = w.settings.file(QStringLiteral("plan.csv"));
+    w.dialogs.answer(plan);
+    w.find<QAction>(QStringLiteral("toolsExportCsv"))->trigger();
+    EXPECT_TRUE(readAll(plan).startsWith("Location,Name,Frequency,"));
+
+    window().newConfiguration();
+    w.dialogs.answer(plan);
+    w.find<QAction>(QStringLiteral("toolsImportCsv"))->trigger();
+    EXPECT_EQ(rowCell(3, 1), QStringLiteral("410.50000"));
+    ASSERT_EQ(w.prompter.shown.size(), 1u);
+    EXPECT_EQ(w.prompter.shown[0].text, QStringLiteral("已从 CSV 文件导入 1 个信道。"));
+    expectWindowShowsForm(window());
+
+    QByteArray bad = readAll(plan);
+    bad.replace("410.500000", "999.000000");
+    writeAll(plan, bad);
+    window().newConfiguration();
+    w.dialogs.answer(plan);
+    w.find<QAction>(QStringLiteral("toolsImportCsv"))->trigger();
+    EXPECT_EQ(rowCell(3, 1), QString());
+    ASSERT_EQ(w.prompter.shown.size(), 2u);
+    EXPECT_TRUE(w.prompter.shown[1].text.startsWith(
+        QStringLiteral("CSV 文件没有导入，信道都没有改变：\n第 2 行：")))
+        << w.prompter.shown[1].text.toStdString();
+}
+
 TEST_F(MainWindowTest, PortMenuTicksTheChoiceStoresItAndNamesTheDevice) {
     writeAll(w.settings.file(QStringLiteral("ports.conf")), "COM3=/dev/ttyZQ-test\n");
     w.find<QAction>(QStringLiteral("vv3"))->trigger();
