@@ -126,9 +126,15 @@ QStringList fileNamesPerPort(const QStringList& ports) {
     QStringList names;
     for (const QString& port : ports) names.append(files::portFileNamePart(port));
     QStringList distinct;
-    for (qsizetype i = 0; i < names.size(); ++i)
-        distinct.append(names.count(names[i]) > 1 ? QStringLiteral("%1-%2").arg(names[i]).arg(i + 1)
-                                                  : names[i]);
+    QSet<QString> used;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QString position = QString::number(i + 1);
+        QString name = names.count(names[i]) > 1 ? names[i] + u'-' + position : names[i];
+        // A device may itself be named like another's numbered name ("radio-1").
+        while (used.contains(name)) name += u'_' + position;
+        used.insert(name);
+        distinct.append(name);
+    }
     return distinct;
 }
 
