@@ -12,6 +12,7 @@
 #include "sim/radio_emulator.h"
 #include "tests/fuzz/read_script.h"
 #include "transfer/read_from_radio.h"
+#include "transfer/silent_observer.h"
 #include "transfer/transfer_observer.h"
 
 #include <QDir>
@@ -23,16 +24,6 @@
 namespace {
 
 using namespace zq;
-
-class NoObserver final : public transfer::TransferObserver {
-  public:
-    void setWindowEnabled(bool) override {}
-    void setStatusText(const QString&) override {}
-    void showProgress(int) override {}
-    void setProgress(int) override {}
-    void hideProgress() override {}
-    void showFailure(const QString&) override {}
-};
 
 // read_fuzz's input: the form the read goes into (0 the start-up form, 1 one in use), then the
 // script of a read of `radio`.
@@ -50,7 +41,7 @@ QByteArray scriptOfRead(std::uint8_t form, sim::RadioEmulator radio, std::uint8_
     link::LinkSession session{link, clock};
     const QTemporaryDir dir;
     link::PortSelection ports{link::SettingsFile({dir.path(), dir.path()})};
-    NoObserver observer;
+    transfer::SilentObserver observer;
     if (transfer::readFromRadio(session, ports, observer).result != expected) {
         std::fprintf(stderr, "a read of the emulator did not end as expected\n");
         std::exit(1);

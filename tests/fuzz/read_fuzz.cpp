@@ -16,6 +16,7 @@
 #include "model/value_lists.h"
 #include "tests/fuzz/read_script.h"
 #include "transfer/read_from_radio.h"
+#include "transfer/silent_observer.h"
 #include "transfer/transfer_observer.h"
 
 #include <QTemporaryDir>
@@ -39,16 +40,6 @@ class NoQuestionsPrompter final : public editor::Prompter {
         std::fprintf(stderr, "applying a read told: %s\n", qPrintable(text));
         std::abort();
     }
-};
-
-class NoObserver final : public transfer::TransferObserver {
-  public:
-    void setWindowEnabled(bool) override {}
-    void setStatusText(const QString&) override {}
-    void showProgress(int) override {}
-    void setProgress(int) override {}
-    void hideProgress() override {}
-    void showFailure(const QString&) override {}
 };
 
 // A whole read keeps to a fixed schedule of about eleven seconds; one still going after ten
@@ -120,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     BoundedClock bounded(clock);
     link::LinkSession session{radio, bounded};
     link::PortSelection ports{link::SettingsFile(settingsFolders())};
-    NoObserver observer;
+    transfer::SilentObserver observer;
 
     editor::FormState form = before;
     const transfer::RadioRead read = transfer::readFromRadio(session, ports, observer);
