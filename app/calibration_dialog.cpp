@@ -1,8 +1,8 @@
 #include "app/calibration_dialog.h"
 
 #include "app/artwork.h"
-#include "app/shown_text.h"
 #include "app/twips.h"
+#include "i18n/shown_text.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,6 +17,8 @@
 #include <QTimer>
 
 namespace zq::app {
+
+using i18n::shownText;
 
 namespace {
 

@@ -1,9 +1,11 @@
 #include "app/channel_list_model.h"
 
-#include "app/shown_text.h"
+#include "i18n/shown_text.h"
 #include "model/value_lists.h"
 
 namespace zq::app {
+
+using i18n::shownText;
 
 ChannelListModel::ChannelListModel(const editor::FormState& form, QObject* parent)
     : QAbstractTableModel(parent), form_(form) {}

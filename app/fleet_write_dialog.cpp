@@ -1,5 +1,7 @@
 #include "app/fleet_write_dialog.h"
 
+#include "i18n/shown_text.h"
+
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -21,7 +23,8 @@ enum Column { PortColumn, DescriptionColumn, MakerColumn, ProgressColumn, Result
 
 QString resultText(const fleet::FleetRadio& radio) {
     const fleet::RadioOutcome& outcome = radio.outcome;
-    if (outcome.result != transfer::TransferResult::Success) return outcome.failure;
+    if (outcome.result != transfer::TransferResult::Success)
+        return i18n::shownText(outcome.failure);
     if (!outcome.differences.isEmpty())
         return FleetWriteDialog::tr("校验发现 %1 处不同").arg(outcome.differences.size());
     return outcome.verified ? FleetWriteDialog::tr("写频完成，校验通过")
@@ -186,7 +189,7 @@ void FleetWriteDialog::showProgress(int row, int value, int maximum) {
 }
 
 void FleetWriteDialog::showStatus(int row, const QString& text) {
-    table_->item(row, ResultColumn)->setText(text);
+    table_->item(row, ResultColumn)->setText(i18n::shownText(text));
 }
 
 void FleetWriteDialog::showResult(int row, const fleet::FleetRadio& radio) {

@@ -1,7 +1,7 @@
 #include "app/form_view.h"
 
 #include "app/channel_list_model.h"
-#include "app/shown_text.h"
+#include "i18n/shown_text.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,6 +13,8 @@
 #include <QTreeView>
 
 namespace zq::app {
+
+using i18n::shownText;
 
 namespace {
 
@@ -31,16 +33,17 @@ void showControl(QWidget& widget, const editor::Control& control, const Aspects&
 
 // A settings list: a text that is not one of its items (a file may hold any text, and the
 // priority channel shows "CH01" after New while its list holds only "OFF") is shown as the
-// combo box's placeholder, with no item chosen.
+// combo box's placeholder, with no item chosen. The items are shown in the user's language
+// ("180秒" as "180 s"); a pick goes back to the form state by its index, never by its text.
 void showSettingCombo(QComboBox& combo, const editor::ComboBox& state, const Aspects& a) {
     const QSignalBlocker blocker(combo);
     if (a.items) {
         combo.clear();
-        combo.addItems(state.items);
+        for (const QString& item : state.items) combo.addItem(shownText(item));
     }
     if (a.text || a.items) {
         const int index = static_cast<int>(state.items.indexOf(state.text));
-        if (index < 0) combo.setPlaceholderText(state.text);
+        if (index < 0) combo.setPlaceholderText(shownText(state.text));
         combo.setCurrentIndex(index);
     }
     showControl(combo, state, a);
@@ -60,7 +63,7 @@ void showEntry(QComboBox& combo, const editor::ComboBox& state, const Aspects& a
 void showCheck(QCheckBox& box, const editor::CheckBox& state, const Aspects& a) {
     const QSignalBlocker blocker(box);
     if (a.checked) box.setChecked(state.checked);
-    if (a.caption) box.setText(state.caption);
+    if (a.caption) box.setText(shownText(state.caption));
     showControl(box, state, a);
 }
 

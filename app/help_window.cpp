@@ -48,6 +48,23 @@ class HelpBrowser : public QTextBrowser {
     QString helpFolder_;
 };
 
+// The pages' titles, as their <title> elements give them. The window's title names the page in
+// the user's language; the pages themselves are Chinese. A page added without its title here
+// keeps its Chinese title (a test reports it).
+[[maybe_unused]] constexpr const char* kPageTitles[] = {
+    QT_TRANSLATE_NOOP("zq::app::HelpWindow", "概述"),
+    QT_TRANSLATE_NOOP("zq::app::HelpWindow", "读频"),
+    QT_TRANSLATE_NOOP("zq::app::HelpWindow", "写频"),
+    QT_TRANSLATE_NOOP("zq::app::HelpWindow", "信道编辑"),
+    QT_TRANSLATE_NOOP("zq::app::HelpWindow", "功能与扫描设置"),
+    QT_TRANSLATE_NOOP("zq::app::HelpWindow", "文件"),
+    QT_TRANSLATE_NOOP("zq::app::HelpWindow", "打印"),
+    QT_TRANSLATE_NOOP("zq::app::HelpWindow", "调试模式"),
+    QT_TRANSLATE_NOOP("zq::app::HelpWindow", "连接与端口"),
+    QT_TRANSLATE_NOOP("zq::app::HelpWindow", "消息"),
+    QT_TRANSLATE_NOOP("zq::app::HelpWindow", "命令行工具 zq572ctl"),
+};
+
 }  // namespace
 
 QString helpFolderFor(const QString& programFolder) {
@@ -99,10 +116,20 @@ HelpWindow::HelpWindow(QString helpFolder, QWidget* parent)
     connect(backButton_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
     connect(forwardButton_, &QPushButton::clicked, browser_, &QTextBrowser::forward);
     connect(homeButton_, &QPushButton::clicked, this, [this] { showTopic(kHelpHomeTopic); });
+    connect(browser_, &QTextBrowser::sourceChanged, this, &HelpWindow::showPageTitle);
     connect(browser_, &QTextBrowser::backwardAvailable, backButton_, &QPushButton::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, forwardButton_, &QPushButton::setEnabled);
 
     resize(760, 600);
+}
+
+QString HelpWindow::pageTitle() const {
+    return tr(browser_->documentTitle().toUtf8().constData());
+}
+
+void HelpWindow::showPageTitle() {
+    const QString page = pageTitle();
+    setWindowTitle(page.isEmpty() ? tr("帮助") : tr("帮助 - %1").arg(page));
 }
 
 void HelpWindow::showTopic(const QString& fileName) {

@@ -34,7 +34,12 @@ class HelpWindow : public QWidget {
 
     const QString& helpFolder() const { return helpFolder_; }
 
+    // The shown page's title in the user's language.
+    QString pageTitle() const;
+
   private:
+    void showPageTitle();
+
     QString helpFolder_;
     QTextBrowser* browser_;
     QPushButton* backButton_;

@@ -1,8 +1,8 @@
 #include "app/login_dialog.h"
 
 #include "app/artwork.h"
-#include "app/shown_text.h"
 #include "app/twips.h"
+#include "i18n/shown_text.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -75,7 +75,8 @@ void LoginDialog::showEvent(QShowEvent* event) {
 
 void LoginDialog::checkCredentials() {
     if (!credentials_.accepts(userName_->text(), password_->text())) {
-        prompter_.tell(QStringLiteral("无效的密码，请重试!"), QStringLiteral("登录"),
+        prompter_.tell(QStringLiteral(QT_TRANSLATE_NOOP("zq572", "无效的密码，请重试!")),
+                       QStringLiteral(QT_TRANSLATE_NOOP("zq572", "登录")),
                        editor::MessageIcon::None);
         // The next typing replaces the wrong password.
         password_->setFocus();

@@ -1,6 +1,7 @@
 // zq572: the programming window. Starts with the splash, then the main window.
 //
 //     zq572 [--no-splash] [--settings-folder DIR] [--data-folder DIR] [--screenshot FILE.png]
+//           [--lang zh|en]
 
 #include "app/artwork.h"
 #include "app/help_window.h"
@@ -8,6 +9,7 @@
 #include "app/message_box_prompter.h"
 #include "app/splash_window.h"
 #include "app/window_dialogs.h"
+#include "i18n/language.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -16,7 +18,6 @@
 #include <QLocale>
 #include <QStandardPaths>
 #include <QTimer>
-#include <QTranslator>
 
 #include <cstdio>
 #include <memory>
@@ -38,27 +39,12 @@ class StderrPrompter final : public zq::editor::Prompter {
     }
 };
 
-// A translation of the window's texts, when one for the user's language is installed beside the
-// program; the texts' own language is Chinese.
-void installTranslation(QApplication& app, QTranslator& translator) {
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    for (const QString& folder : {programFolder + QStringLiteral("/translations"),
-                                  programFolder + QStringLiteral("/../share/zq572/translations")}) {
-        if (translator.load(QLocale(), QStringLiteral("zq572"), QStringLiteral("_"), folder)) {
-            app.installTranslator(&translator);
-            return;
-        }
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zq572"));
     QApplication::setWindowIcon(zq::app::programIcon());
-    QTranslator translator;
-    installTranslation(app, translator);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("ZQ-572 programming window"));
@@ -78,8 +64,28 @@ int main(int argc, char** argv) {
         QStringLiteral("screenshot"),
         QStringLiteral("Read the radio, save a picture of the main window to FILE and exit."),
         QStringLiteral("FILE"));
-    parser.addOptions({noSplash, settingsFolder, dataFolder, screenshot});
+    const QCommandLineOption language(
+        QStringLiteral("lang"),
+        QStringLiteral("Speak LANG (zh or en) instead of the language the system's locale gives."),
+        QStringLiteral("LANG"));
+    parser.addOptions({noSplash, settingsFolder, dataFolder, screenshot, language});
     parser.process(app);
+
+    // Before the first window: every caption is translated as the widget is made.
+    zq::i18n::Language spoken = zq::i18n::languageOf(zq::i18n::systemMessagesLocale());
+    if (parser.isSet(language)) {
+        const std::optional<zq::i18n::Language> named =
+            zq::i18n::languageNamed(parser.value(language));
+        if (!named) {
+            std::fprintf(stderr, "zq572: unknown language \"%s\" for --lang (%s)\n",
+                         qPrintable(parser.value(language)), zq::i18n::kLanguageNames);
+            return 2;
+        }
+        spoken = *named;
+    }
+    if (!zq::i18n::useLanguage(app, spoken))
+        std::fprintf(stderr,
+                     "zq572: the English texts cannot be loaded; the window speaks Chinese\n");
 
     const bool takingScreenshot = parser.isSet(screenshot);
     zq::app::MessageBoxPrompter boxes;

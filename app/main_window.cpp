@@ -8,7 +8,6 @@
 #include "app/login_dialog.h"
 #include "app/main_window_panels.h"
 #include "app/port_settings_dialog.h"
-#include "app/shown_text.h"
 #include "app/twips.h"
 #include "app/window_dialogs.h"
 #include "files/channel_plan_csv.h"
@@ -16,6 +15,7 @@
 #include "files/report_layout.h"
 #include "files/report_printer.h"
 #include "fleet/radio_job.h"
+#include "i18n/shown_text.h"
 #include "service/calibration_record.h"
 #include "service/service_credentials.h"
 #include "transfer/read_from_radio.h"
@@ -43,6 +43,8 @@
 #include <QVBoxLayout>
 
 namespace zq::app {
+
+using i18n::shownText;
 
 namespace {
 
@@ -93,12 +95,12 @@ struct ToolbarButton {
     Command command;
 };
 constexpr std::array<ToolbarButton, 6> kToolbarButtons{{
-    {"A1", "新建", "new", kNew},
-    {"A2", "打开", "open", kOpen},
-    {"A3", "保存", "save", kSave},
-    {"A4", "读频", "read", kRead},
-    {"A5", "写频", "write", kWrite},
-    {"A6", "调试", "service", kService},
+    {"A1", QT_TRANSLATE_NOOP("zq::app::MainWindow", "新建"), "new", kNew},
+    {"A2", QT_TRANSLATE_NOOP("zq::app::MainWindow", "打开"), "open", kOpen},
+    {"A3", QT_TRANSLATE_NOOP("zq::app::MainWindow", "保存"), "save", kSave},
+    {"A4", QT_TRANSLATE_NOOP("zq::app::MainWindow", "读频"), "read", kRead},
+    {"A5", QT_TRANSLATE_NOOP("zq::app::MainWindow", "写频"), "write", kWrite},
+    {"A6", QT_TRANSLATE_NOOP("zq::app::MainWindow", "调试"), "service", kService},
 }};
 
 }  // namespace
@@ -187,21 +189,24 @@ QWidget* MainWindow::buildStatusRow(QWidget* parent) {
 void MainWindow::buildMenus() {
     const std::vector<MenuSpec> menus{
         {"mm1",
-         "文件(&F)",
-         {{"MM11", "新建(&N)", ctrl(Qt::Key_N), kNew},
-          {"mm12", "打开(&O)...", ctrl(Qt::Key_O), kOpen},
-          {"mm13", "保存(&S)...", ctrl(Qt::Key_S), kSave},
-          {"mm14", "另存(&A)...", ctrl(Qt::Key_A), kSaveAs},
+         QT_TRANSLATE_NOOP("zq::app::MainWindow", "文件(&F)"),
+         {{"MM11", QT_TRANSLATE_NOOP("zq::app::MainWindow", "新建(&N)"), ctrl(Qt::Key_N), kNew},
+          {"mm12", QT_TRANSLATE_NOOP("zq::app::MainWindow", "打开(&O)..."), ctrl(Qt::Key_O), kOpen},
+          {"mm13", QT_TRANSLATE_NOOP("zq::app::MainWindow", "保存(&S)..."), ctrl(Qt::Key_S), kSave},
+          {"mm14", QT_TRANSLATE_NOOP("zq::app::MainWindow", "另存(&A)..."), ctrl(Qt::Key_A),
+           kSaveAs},
           {"mm002", nullptr, kNoKey, nullptr},
-          {"mm16", "打印(&P)...", ctrl(Qt::Key_P), kPrint},
+          {"mm16", QT_TRANSLATE_NOOP("zq::app::MainWindow", "打印(&P)..."), ctrl(Qt::Key_P),
+           kPrint},
           {"mm001", nullptr, kNoKey, nullptr},
-          {"mm15", "退出(&X)", ctrl(Qt::Key_X), kExit}}},
+          {"mm15", QT_TRANSLATE_NOOP("zq::app::MainWindow", "退出(&X)"), ctrl(Qt::Key_X), kExit}}},
         {"edi",
-         "编辑(&E)",
-         {{"edi1", "读频(&R)", ctrl(Qt::Key_R), kRead},
-          {"edi2", "写频(&W)", ctrl(Qt::Key_W), kWrite},
+         QT_TRANSLATE_NOOP("zq::app::MainWindow", "编辑(&E)"),
+         {{"edi1", QT_TRANSLATE_NOOP("zq::app::MainWindow", "读频(&R)"), ctrl(Qt::Key_R), kRead},
+          {"edi2", QT_TRANSLATE_NOOP("zq::app::MainWindow", "写频(&W)"), ctrl(Qt::Key_W), kWrite},
           {"edi001", nullptr, kNoKey, nullptr},
-          {"edi4", "调试(&F)...", ctrl(Qt::Key_F), kService}}},
+          {"edi4", QT_TRANSLATE_NOOP("zq::app::MainWindow", "调试(&F)..."), ctrl(Qt::Key_F),
+           kService}}},
     };
     for (const MenuSpec& spec : menus) {
         QMenu* menu = menuBar()->addMenu(tr(spec.caption));
@@ -393,21 +398,21 @@ void MainWindow::newConfiguration() {
 }
 
 void MainWindow::openFile() {
-    const std::optional<QString> path =
-        setup_.dialogs.openFileName(shownText(files::kOpenDialogTitle), files::kDialogFilter);
+    const std::optional<QString> path = setup_.dialogs.openFileName(
+        shownText(files::kOpenDialogTitle), shownText(files::kDialogFilter));
     if (!path) return;
     change([&] { files::openConfiguration(form_, *path); });
 }
 
 void MainWindow::saveFile() {
-    const std::optional<QString> path =
-        setup_.dialogs.saveFileName(shownText(files::kSaveDialogTitle), files::kDialogFilter);
+    const std::optional<QString> path = setup_.dialogs.saveFileName(
+        shownText(files::kSaveDialogTitle), shownText(files::kDialogFilter));
     if (path) files::saveConfiguration(form_, *path);
 }
 
 void MainWindow::saveFileAs() {
-    const std::optional<QString> path =
-        setup_.dialogs.saveFileName(shownText(files::kSaveAsDialogTitle), files::kDialogFilter);
+    const std::optional<QString> path = setup_.dialogs.saveFileName(
+        shownText(files::kSaveAsDialogTitle), shownText(files::kDialogFilter));
     if (path) files::saveConfiguration(form_, *path);
 }
 
@@ -489,8 +494,9 @@ void MainWindow::importCsv() {
     }
     QStringList lines;
     for (const files::CsvProblem& problem : result.problems)
-        lines.append(problem.line > 0 ? tr("第 %1 行：%2").arg(problem.line).arg(problem.reason)
-                                      : problem.reason);
+        lines.append(problem.line > 0
+                         ? tr("第 %1 行：%2").arg(problem.line).arg(shownText(problem.reason))
+                         : shownText(problem.reason));
     setup_.prompter.tell(tr("CSV 文件没有导入，信道都没有改变：\n%1").arg(lines.join(u'\n')),
                          editor::kSystemTitle, editor::MessageIcon::Warning);
 }

@@ -1,15 +1,18 @@
 #include "cli_prompter.h"
+#include "i18n/shown_text.h"
 
 namespace zq::cli {
 
+using i18n::shownText;
+
 bool CliPrompter::askOkCancel(const QString& text, const QString&) {
-    err_ << text << " -> OK\n";
+    err_ << shownText(text) << " -> OK\n";
     err_.flush();
     return true;
 }
 
 void CliPrompter::tell(const QString& text, const QString&, editor::MessageIcon) {
-    err_ << text << '\n';
+    err_ << shownText(text) << '\n';
     err_.flush();
 }
 

@@ -64,14 +64,16 @@ const Command* findCommand(const QString& name) {
 }
 
 void printUsage(QTextStream& stream) {
-    stream << "Usage: zq572ctl COMMAND [ARGUMENTS]\n"
-              "ZQ-572 programming utility, command-line tool.\n\nCommands:\n";
+    stream << "Usage: zq572ctl [--lang zh|en] COMMAND [ARGUMENTS]\n"
+              "ZQ-572 programming utility, command-line tool.\n"
+              "The radio's messages are in English under an English locale and in Chinese under\n"
+              "any other; --lang chooses.\n\nCommands:\n";
     for (const Command& command : kCommands)
         stream << "  " << command.name << ' ' << command.arguments << "\n      " << command.summary
                << '\n';
     stream
         << "\nExit status: 0 success, 1 failure (for diff: the files differ), 2 usage error, 3 no "
-           "radio,\n4 acknowledgement missing, 5 file rejected (对讲机文件打开失败!), 6 scan "
+           "radio,\n4 acknowledgement missing, 5 file rejected, 6 scan "
            "settings invalid,\n7 write --verify found the radio holding something else.\n";
 }
 

@@ -1,8 +1,11 @@
 #include "fleet_progress.h"
+#include "i18n/shown_text.h"
 
 #include "text_columns.h"
 
 namespace zq::cli {
+
+using i18n::shownText;
 
 namespace {
 constexpr int kBarWidth = 20;
@@ -60,7 +63,7 @@ QString fleetResultText(const fleet::FleetRadio& radio) {
     const fleet::RadioOutcome& outcome = radio.outcome;
     QString text;
     if (outcome.result != transfer::TransferResult::Success)
-        text = outcome.failure;
+        text = shownText(outcome.failure);
     else if (!outcome.differences.isEmpty())
         text = QStringLiteral("verify: %1 differences").arg(outcome.differences.size());
     else if (outcome.verified)

@@ -4,6 +4,7 @@
 #include "files/channel_plan_csv.h"
 #include "files/configuration_file.h"
 #include "history_keeping.h"
+#include "i18n/shown_text.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -49,7 +50,7 @@ ExitCode runImportCsv(CommandContext& context) {
         for (const files::CsvProblem& problem : result.problems) {
             context.err << csv;
             if (problem.line > 0) context.err << ':' << problem.line;
-            context.err << ": " << problem.reason << '\n';
+            context.err << ": " << i18n::shownText(problem.reason) << '\n';
         }
         return ExitCode::Failure;
     }

@@ -1,6 +1,7 @@
 // zq572ctl: the command-line tool. Creates the application object the command needs and runs
 // it; everything else is in the commands library.
 #include "command_table.h"
+#include "i18n/language.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -12,6 +13,10 @@
 int main(int argc, char** argv) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+
+    // Taken out first, wherever it stands, so that every command accepts it.
+    const zq::i18n::LanguageOption language =
+        zq::i18n::takeLanguageOption(arguments, zq::i18n::systemMessagesLocale());
 
     const zq::cli::Command* command =
         arguments.isEmpty() ? nullptr : zq::cli::findCommand(arguments.front());
@@ -33,5 +38,12 @@ int main(int argc, char** argv) {
 
     QTextStream out(stdout);
     QTextStream err(stderr);
+    if (!language.error.isEmpty()) {
+        err << "zq572ctl: " << language.error << '\n';
+        return zq::cli::toInt(zq::cli::ExitCode::Usage);
+    }
+    // The radio's and the editor's messages follow the language; the tool's own are English.
+    if (!zq::i18n::useLanguage(*app, language.language))
+        err << "zq572ctl: the English texts cannot be loaded; messages stay Chinese\n";
     return zq::cli::toInt(zq::cli::runCommandLine(arguments, out, err));
 }

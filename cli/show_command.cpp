@@ -3,10 +3,13 @@
 #include "editor/form_state.h"
 #include "files/configuration_file.h"
 #include "files/report_layout.h"
+#include "i18n/shown_text.h"
 #include "model/value_lists.h"
 #include "text_columns.h"
 
 namespace zq::cli {
+
+using i18n::shownText;
 
 namespace {
 
@@ -22,36 +25,47 @@ QString scanListText(const FormState& state) {
 }
 
 void printSettings(QTextStream& out, const FormState& state) {
-    const auto text = [&state](SettingCombo c) { return state.combo(c).text; };
+    const auto text = [&state](SettingCombo c) { return shownText(state.combo(c).text); };
     const auto ticked = [&state](SettingCheck c) {
         return files::truthWord(state.check(c).checked);
     };
-    const std::vector<QStringList> rows = {
-        {QStringLiteral("机型："), text(SettingCombo::Model)},
-        {QStringLiteral("频段："), text(SettingCombo::Band)},
-        {QStringLiteral("段宽："), text(SettingCombo::Bandwidth)},
-        {QStringLiteral("噪音级数："), text(SettingCombo::SquelchLevel)},
-        {QStringLiteral("发射限时TOT："), text(SettingCombo::TimeOutTimer)},
-        {QStringLiteral("Monitor Key："), text(SettingCombo::MonitorKey)},
-        {QStringLiteral("省电功能："), ticked(SettingCheck::BatterySave)},
-        {QStringLiteral("Beep标志："), ticked(SettingCheck::Beep)},
-        {QStringLiteral("信道扫描："), ticked(SettingCheck::ScanEnabled)},
-        {QStringLiteral("选扫描信道："), scanListText(state)},
-        {QStringLiteral("优先扫描："), ticked(SettingCheck::PriorityScan)},
-        {QStringLiteral("优先扫描信道："), text(SettingCombo::PriorityChannel)},
-        {QStringLiteral("扫描方式："), text(SettingCombo::ScanMode)},
-        {QStringLiteral("停留时间："), text(SettingCombo::DwellTime)},
-        {QStringLiteral("回扫时间："), text(SettingCombo::ResumeTime)},
-        {QStringLiteral("恢复信道："), text(SettingCombo::RevertChannel)},
-        {QStringLiteral("FIX："), ticked(SettingCheck::FixOption)},
+    std::vector<QStringList> rows = {
+        {QStringLiteral(QT_TRANSLATE_NOOP("zq572", "机型：")), text(SettingCombo::Model)},
+        {QStringLiteral(QT_TRANSLATE_NOOP("zq572", "频段：")), text(SettingCombo::Band)},
+        {QStringLiteral(QT_TRANSLATE_NOOP("zq572", "段宽：")), text(SettingCombo::Bandwidth)},
+        {QStringLiteral(QT_TRANSLATE_NOOP("zq572", "噪音级数：")),
+         text(SettingCombo::SquelchLevel)},
+        {QStringLiteral(QT_TRANSLATE_NOOP("zq572", "发射限时TOT：")),
+         text(SettingCombo::TimeOutTimer)},
+        {QStringLiteral(QT_TRANSLATE_NOOP("zq572", "Monitor Key：")),
+         text(SettingCombo::MonitorKey)},
+        {QStringLiteral(QT_TRANSLATE_NOOP("zq572", "省电功能：")),
+         ticked(SettingCheck::BatterySave)},
+        {QStringLiteral(QT_TRANSLATE_NOOP("zq572", "Beep标志：")), ticked(SettingCheck::Beep)},
+        {QStringLiteral(QT_TRANSLATE_NOOP("zq572", "信道扫描：")),
+         ticked(SettingCheck::ScanEnabled)},
+        {QStringLiteral(QT_TRANSLATE_NOOP("zq572", "选扫描信道：")), scanListText(state)},
+        {QStringLiteral(QT_TRANSLATE_NOOP("zq572", "优先扫描：")),
+         ticked(SettingCheck::PriorityScan)},
+        {QStringLiteral(QT_TRANSLATE_NOOP("zq572", "优先扫描信道：")),
+         text(SettingCombo::PriorityChannel)},
+        {QStringLiteral(QT_TRANSLATE_NOOP("zq572", "扫描方式：")), text(SettingCombo::ScanMode)},
+        {QStringLiteral(QT_TRANSLATE_NOOP("zq572", "停留时间：")), text(SettingCombo::DwellTime)},
+        {QStringLiteral(QT_TRANSLATE_NOOP("zq572", "回扫时间：")), text(SettingCombo::ResumeTime)},
+        {QStringLiteral(QT_TRANSLATE_NOOP("zq572", "恢复信道：")),
+         text(SettingCombo::RevertChannel)},
+        {QStringLiteral(QT_TRANSLATE_NOOP("zq572", "FIX：")), ticked(SettingCheck::FixOption)},
     };
+    for (QStringList& row : rows) row.front() = shownText(row.front());
     out << alignColumns(rows);
 }
 
 // The channel list as the window shows it in the current view.
 void printChannelList(QTextStream& out, const FormState& state) {
-    out << '\n' << state.frame(editor::FrameId::Channels).caption << '\n';
-    std::vector<QStringList> rows = {model::toStringList(model::kChannelColumnTitles)};
+    out << '\n' << shownText(state.frame(editor::FrameId::Channels).caption) << '\n';
+    QStringList titles = model::toStringList(model::kChannelColumnTitles);
+    for (QString& title : titles) title = shownText(title);
+    std::vector<QStringList> rows = {titles};
     for (int row = 1; row <= model::kRowsPerView; ++row) {
         const editor::ListRow& list = state.listRow(row);
         QStringList cells{list.title};

@@ -1,6 +1,9 @@
 #include "terminal_progress.h"
+#include "i18n/shown_text.h"
 
 namespace zq::cli {
+
+using i18n::shownText;
 
 namespace {
 constexpr int kBarWidth = 34;
@@ -28,7 +31,7 @@ void TerminalProgress::hideProgress() {
 
 void TerminalProgress::showFailure(const QString& message) {
     if (enabled_ && visible_) err_ << "\r\x1b[K";
-    err_ << message << '\n';
+    err_ << shownText(message) << '\n';
     err_.flush();
     draw();
 }
@@ -38,7 +41,7 @@ void TerminalProgress::draw() {
     const int filled = kBarWidth * value_ / maximum_;
     err_ << '\r' << '[' << QString(filled, QLatin1Char('#'))
          << QString(kBarWidth - filled, QLatin1Char('.')) << "] " << value_ << '/' << maximum_
-         << ' ' << status_ << "\x1b[K";
+         << ' ' << shownText(status_) << "\x1b[K";
     err_.flush();
 }
 

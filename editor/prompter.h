@@ -26,8 +26,8 @@ class SilentPrompter final : public Prompter {
 };
 
 // Titles of the message boxes.
-inline const QString kSystemTitle = QStringLiteral("系统信息");
-inline const QString kConfirmTitle = QStringLiteral("请确认");
+inline const QString kSystemTitle = QStringLiteral(QT_TRANSLATE_NOOP("zq572", "系统信息"));
+inline const QString kConfirmTitle = QStringLiteral(QT_TRANSLATE_NOOP("zq572", "请确认"));
 inline const QString kEditorTitle = QStringLiteral("Message");
 
 }  // namespace zq::editor

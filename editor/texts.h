@@ -8,16 +8,22 @@ namespace zq::editor {
 
 // Questions before destructive changes (title kConfirmTitle).
 inline const QString kBandChangeQuestion =
-    QStringLiteral("改变对讲机的频段将失去目前所有信道设置数据!");
-inline const QString kScanOffQuestion = QStringLiteral("关闭信道扫描后，信道扫描数据将丢失？");
+    QStringLiteral(QT_TRANSLATE_NOOP("zq572", "改变对讲机的频段将失去目前所有信道设置数据!"));
+inline const QString kScanOffQuestion =
+    QStringLiteral(QT_TRANSLATE_NOOP("zq572", "关闭信道扫描后，信道扫描数据将丢失？"));
 
 // The channel editor's warnings (title kEditorTitle, no icon); confirming goes on after them.
-inline const QString kRxOutOfBandMessage = QStringLiteral("请注意，接受频率值不在频段内？");
-inline const QString kTxOutOfBandMessage = QStringLiteral("请注意，发射频率值不在频段内？");
-inline const QString kRxMissingMessage = QStringLiteral("请注意，接受频率值不能为零？");
+inline const QString kRxOutOfBandMessage =
+    QStringLiteral(QT_TRANSLATE_NOOP("zq572", "请注意，接受频率值不在频段内？"));
+inline const QString kTxOutOfBandMessage =
+    QStringLiteral(QT_TRANSLATE_NOOP("zq572", "请注意，发射频率值不在频段内？"));
+inline const QString kRxMissingMessage =
+    QStringLiteral(QT_TRANSLATE_NOOP("zq572", "请注意，接受频率值不能为零？"));
 
 // Captions of the channel frame, one per view, which are also the view buttons' captions.
-inline const QString kWorkingChannelsCaption = QStringLiteral("信道参数");
-inline const QString kTestChannelsCaption = QStringLiteral("测试信道参数");
+inline const QString kWorkingChannelsCaption =
+    QStringLiteral(QT_TRANSLATE_NOOP("zq572", "信道参数"));
+inline const QString kTestChannelsCaption =
+    QStringLiteral(QT_TRANSLATE_NOOP("zq572", "测试信道参数"));
 
 }  // namespace zq::editor

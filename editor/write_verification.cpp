@@ -3,6 +3,8 @@
 #include "editor/form_state.h"
 #include "model/configuration_diff.h"
 
+#include <QCoreApplication>
+
 namespace zq::editor {
 
 namespace {
@@ -15,6 +17,11 @@ model::RadioConfiguration decoded(const codec::RadioReplies& replies) {
     return form.configuration();
 }
 
+// The report is read by the user, in the user's language.
+QString shown(const char* source) {
+    return QCoreApplication::translate("zq572", source);
+}
+
 }  // namespace
 
 QStringList verificationReport(const codec::RadioReplies& written,
@@ -24,10 +31,11 @@ QStringList verificationReport(const codec::RadioReplies& written,
     QStringList lines;
     for (const model::ConfigurationDifference& d :
          model::differences(decoded(written), decoded(readBack)))
-        lines << model::describe(d, u"写入", u"读回");
+        lines << model::describe(d, shown(QT_TRANSLATE_NOOP("zq572", "写入")),
+                                 shown(QT_TRANSLATE_NOOP("zq572", "读回")));
     if (lines.isEmpty()) {
         for (std::uint16_t address : differingBlocks)
-            lines << QStringLiteral("块 0x%1: 读回的数据与写入的不同")
+            lines << shown(QT_TRANSLATE_NOOP("zq572", "块 0x%1: 读回的数据与写入的不同"))
                          .arg(QString::number(address, 16).toUpper().rightJustified(4, u'0'));
     }
     return lines;

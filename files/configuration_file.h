@@ -9,15 +9,18 @@ namespace zq::files {
 
 // The file dialogs' titles and filter. kFileFilter is the filter as "description|pattern";
 // kDialogFilter is the same single entry in the form Qt's file dialogs take.
-inline const QString kOpenDialogTitle = QStringLiteral("打开文件");
-inline const QString kSaveDialogTitle = QStringLiteral("保存文件");
-inline const QString kSaveAsDialogTitle = QStringLiteral("另存为");
-inline const QString kFileFilter = QStringLiteral("对讲机文件(*.zml)|*.zml");
-inline const QString kDialogFilter = QStringLiteral("对讲机文件(*.zml)");
+inline const QString kOpenDialogTitle = QStringLiteral(QT_TRANSLATE_NOOP("zq572", "打开文件"));
+inline const QString kSaveDialogTitle = QStringLiteral(QT_TRANSLATE_NOOP("zq572", "保存文件"));
+inline const QString kSaveAsDialogTitle = QStringLiteral(QT_TRANSLATE_NOOP("zq572", "另存为"));
+inline const QString kFileFilter =
+    QStringLiteral(QT_TRANSLATE_NOOP("zq572", "对讲机文件(*.zml)|*.zml"));
+inline const QString kDialogFilter =
+    QStringLiteral(QT_TRANSLATE_NOOP("zq572", "对讲机文件(*.zml)"));
 
 // Messages, shown with the title kSystemTitle and the warning icon.
-inline const QString kOpenFailedText = QStringLiteral("对讲机文件打开失败!");
-inline const QString kSaveFailedText = QStringLiteral("文件保存失败!");
+inline const QString kOpenFailedText =
+    QStringLiteral(QT_TRANSLATE_NOOP("zq572", "对讲机文件打开失败!"));
+inline const QString kSaveFailedText = QStringLiteral(QT_TRANSLATE_NOOP("zq572", "文件保存失败!"));
 
 enum class SaveResult {
     Saved,

@@ -3,6 +3,8 @@
 #include "number_text.h"
 #include "value_lists.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <span>
 #include <utility>
@@ -20,34 +22,39 @@ struct SettingItem {
 };
 
 constexpr std::array<SettingItem, 9> kSettingsBeforeScanList{{
-    {u"机型", &Settings::model},
-    {u"频段", &Settings::band},
-    {u"段宽", &Settings::bandwidth},
-    {u"噪音级数", &Settings::squelchLevel},
-    {u"发射限时TOT", &Settings::timeOutTimer},
+    {u"" QT_TRANSLATE_NOOP("zq572", "机型"), &Settings::model},
+    {u"" QT_TRANSLATE_NOOP("zq572", "频段"), &Settings::band},
+    {u"" QT_TRANSLATE_NOOP("zq572", "段宽"), &Settings::bandwidth},
+    {u"" QT_TRANSLATE_NOOP("zq572", "噪音级数"), &Settings::squelchLevel},
+    {u"" QT_TRANSLATE_NOOP("zq572", "发射限时TOT"), &Settings::timeOutTimer},
     {u"Monitor Key", &Settings::monitorKey},
-    {u"省电功能", nullptr, &Settings::batterySave},
-    {u"Beep标志", nullptr, &Settings::beep},
-    {u"信道扫描", nullptr, &Settings::scanEnabled},
+    {u"" QT_TRANSLATE_NOOP("zq572", "省电功能"), nullptr, &Settings::batterySave},
+    {u"" QT_TRANSLATE_NOOP("zq572", "Beep标志"), nullptr, &Settings::beep},
+    {u"" QT_TRANSLATE_NOOP("zq572", "信道扫描"), nullptr, &Settings::scanEnabled},
 }};
 
 constexpr std::array<SettingItem, 7> kSettingsAfterScanList{{
-    {u"优先扫描", nullptr, &Settings::priorityScan},
-    {u"优先扫描信道", &Settings::priorityChannel},
-    {u"扫描方式", &Settings::scanMode},
-    {u"停留时间", &Settings::dwellTime},
-    {u"回扫时间", &Settings::resumeTime},
-    {u"恢复信道", &Settings::revertChannel},
+    {u"" QT_TRANSLATE_NOOP("zq572", "优先扫描"), nullptr, &Settings::priorityScan},
+    {u"" QT_TRANSLATE_NOOP("zq572", "优先扫描信道"), &Settings::priorityChannel},
+    {u"" QT_TRANSLATE_NOOP("zq572", "扫描方式"), &Settings::scanMode},
+    {u"" QT_TRANSLATE_NOOP("zq572", "停留时间"), &Settings::dwellTime},
+    {u"" QT_TRANSLATE_NOOP("zq572", "回扫时间"), &Settings::resumeTime},
+    {u"" QT_TRANSLATE_NOOP("zq572", "恢复信道"), &Settings::revertChannel},
     {u"FIX", nullptr, &Settings::fixOption},
 }};
 
-constexpr QStringView kScanListCaption = u"选扫描信道";
-constexpr QStringView kTestChannelPrefix = u"测试";
+constexpr QStringView kScanListCaption = u"" QT_TRANSLATE_NOOP("zq572", "选扫描信道");
+constexpr QStringView kTestChannelPrefix = u"" QT_TRANSLATE_NOOP("zq572", "测试");
 
 // The channel list's columns after the title, in their order on screen.
 constexpr std::array<Field, 6> kColumnFields{Field::RxFrequency, Field::TxFrequency,
                                              Field::RxTone,      Field::TxTone,
                                              Field::BusyLock,    Field::TailElimination};
+
+// A difference is read by the user: its words are the window's captions in the user's language.
+QString shown(QStringView source) {
+    return QCoreApplication::translate("zq572", source.toUtf8().constData());
+}
 
 // The same words the show command and the printed report use for a check box.
 QString checkText(bool checked) {
@@ -77,13 +84,13 @@ QString seenValue(Field field, const QString& text) {
 
 QString columnTitle(std::size_t column) {
     // Column 0 is the row title "信道".
-    return kChannelColumnTitles[column + 1].toString();
+    return shown(kChannelColumnTitles[column + 1]);
 }
 
 QString channelName(int record) {
     return record < kFirstTestRecord
                ? channelTitle(record)
-               : kTestChannelPrefix.toString() + channelTitle(record - kFirstTestRecord + 1);
+               : shown(kTestChannelPrefix) + channelTitle(record - kFirstTestRecord + 1);
 }
 
 class Collector {
@@ -94,9 +101,9 @@ class Collector {
     void addSettings(const Settings& a, const Settings& b, std::span<const SettingItem> items) {
         for (const SettingItem& s : items) {
             if (s.text)
-                add(0, s.caption.toString(), plainText(a.*s.text), plainText(b.*s.text));
+                add(0, shown(s.caption), plainText(a.*s.text), plainText(b.*s.text));
             else
-                add(0, s.caption.toString(), checkText(a.*s.check), checkText(b.*s.check));
+                add(0, shown(s.caption), checkText(a.*s.check), checkText(b.*s.check));
         }
     }
     std::vector<ConfigurationDifference> take() { return std::move(found_); }
@@ -114,10 +121,9 @@ std::vector<ConfigurationDifference> differences(const RadioConfiguration& first
     const Settings& b = second.settings;
     collector.addSettings(a, b, kSettingsBeforeScanList);
     for (std::size_t box = 0; box < a.scanList.size(); ++box)
-        collector.add(0,
-                      kScanListCaption.toString() + QLatin1Char(' ') +
-                          channelTitle(static_cast<int>(box) + 1),
-                      checkText(a.scanList[box]), checkText(b.scanList[box]));
+        collector.add(
+            0, shown(kScanListCaption) + QLatin1Char(' ') + channelTitle(static_cast<int>(box) + 1),
+            checkText(a.scanList[box]), checkText(b.scanList[box]));
     collector.addSettings(a, b, kSettingsAfterScanList);
 
     for (int record = 1; record < kRecordCount; ++record) {
@@ -134,13 +140,13 @@ std::vector<ConfigurationDifference> differences(const RadioConfiguration& first
 
 QString describe(const ConfigurationDifference& difference, QStringView firstCaption,
                  QStringView secondCaption) {
-    const auto shown = [](const QString& value) {
-        return value.isEmpty() ? kBlankValueText.toString() : value;
+    const auto valueText = [](const QString& value) {
+        return value.isEmpty() ? shown(kBlankValueText) : value;
     };
     QString line = difference.item;
     line.append(QStringLiteral(": ")).append(firstCaption).append(QLatin1Char(' '));
-    line.append(shown(difference.first)).append(QStringLiteral(", "));
-    line.append(secondCaption).append(QLatin1Char(' ')).append(shown(difference.second));
+    line.append(valueText(difference.first)).append(QStringLiteral(", "));
+    line.append(secondCaption).append(QLatin1Char(' ')).append(valueText(difference.second));
     return line;
 }
 

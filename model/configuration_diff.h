@@ -27,7 +27,7 @@ struct ConfigurationDifference {
 
 // How a blank value is written in a difference's line, so that it is not mistaken for a
 // missing word.
-inline constexpr QStringView kBlankValueText = u"(空)";
+inline constexpr QStringView kBlankValueText = u"" QT_TRANSLATE_NOOP("zq572", "(空)");
 
 // Every difference between two configurations: the settings in the order of the window's
 // panels (the scan list's boxes after the scan switch), then the working channels CH01..CH16,

@@ -37,12 +37,19 @@ std::optional<int> bandPositionOfCode(std::uint8_t code);
 inline constexpr std::array<QStringView, 1> kModels{u"ZQ-572"};
 inline constexpr std::array<QStringView, 2> kBandwidths{u"Wide", u"Narrow"};
 // Position n is squelch level n.
-inline constexpr std::array<QStringView, 10> kSquelchLevels{u"0级", u"1级", u"2级", u"3级", u"4级",
-                                                            u"5级", u"6级", u"7级", u"8级", u"9级"};
+inline constexpr std::array<QStringView, 10> kSquelchLevels{
+    u"" QT_TRANSLATE_NOOP("zq572", "0级"), u"" QT_TRANSLATE_NOOP("zq572", "1级"),
+    u"" QT_TRANSLATE_NOOP("zq572", "2级"), u"" QT_TRANSLATE_NOOP("zq572", "3级"),
+    u"" QT_TRANSLATE_NOOP("zq572", "4级"), u"" QT_TRANSLATE_NOOP("zq572", "5级"),
+    u"" QT_TRANSLATE_NOOP("zq572", "6级"), u"" QT_TRANSLATE_NOOP("zq572", "7级"),
+    u"" QT_TRANSLATE_NOOP("zq572", "8级"), u"" QT_TRANSLATE_NOOP("zq572", "9级")};
 // Position n is n + 1 units of 30 s.
-inline constexpr std::array<QStringView, 10> kTimeOutTimers{u"30秒",  u"60秒",  u"90秒",  u"120秒",
-                                                            u"150秒", u"180秒", u"210秒", u"240秒",
-                                                            u"270秒", u"300秒"};
+inline constexpr std::array<QStringView, 10> kTimeOutTimers{
+    u"" QT_TRANSLATE_NOOP("zq572", "30秒"),  u"" QT_TRANSLATE_NOOP("zq572", "60秒"),
+    u"" QT_TRANSLATE_NOOP("zq572", "90秒"),  u"" QT_TRANSLATE_NOOP("zq572", "120秒"),
+    u"" QT_TRANSLATE_NOOP("zq572", "150秒"), u"" QT_TRANSLATE_NOOP("zq572", "180秒"),
+    u"" QT_TRANSLATE_NOOP("zq572", "210秒"), u"" QT_TRANSLATE_NOOP("zq572", "240秒"),
+    u"" QT_TRANSLATE_NOOP("zq572", "270秒"), u"" QT_TRANSLATE_NOOP("zq572", "300秒")};
 
 struct CodedText {
     QStringView text;
@@ -57,18 +64,27 @@ inline constexpr std::array<CodedText, 4> kMonitorKeys{{
 std::optional<QStringView> monitorKeyOfCode(std::uint8_t code);
 
 // Position 1 is the time-operated mode, which the radio marks with a bit of its own.
-inline constexpr std::array<QStringView, 2> kScanModes{u"载波控制方式", u"时间控制方式"};
+inline constexpr std::array<QStringView, 2> kScanModes{
+    u"" QT_TRANSLATE_NOOP("zq572", "载波控制方式"), u"" QT_TRANSLATE_NOOP("zq572", "时间控制方式")};
 // Seconds times 10 is the radio's value.
 inline constexpr std::array<QStringView, 14> kDwellTimes{
-    u"0.5秒", u"1.0秒", u"1.5秒", u"2.0秒",  u"2.5秒",  u"3.0秒",  u"3.5秒",
-    u"4.0秒", u"4.5秒", u"5.0秒", u"10.0秒", u"15.0秒", u"20.0秒", u"25.0秒"};
+    u"" QT_TRANSLATE_NOOP("zq572", "0.5秒"),  u"" QT_TRANSLATE_NOOP("zq572", "1.0秒"),
+    u"" QT_TRANSLATE_NOOP("zq572", "1.5秒"),  u"" QT_TRANSLATE_NOOP("zq572", "2.0秒"),
+    u"" QT_TRANSLATE_NOOP("zq572", "2.5秒"),  u"" QT_TRANSLATE_NOOP("zq572", "3.0秒"),
+    u"" QT_TRANSLATE_NOOP("zq572", "3.5秒"),  u"" QT_TRANSLATE_NOOP("zq572", "4.0秒"),
+    u"" QT_TRANSLATE_NOOP("zq572", "4.5秒"),  u"" QT_TRANSLATE_NOOP("zq572", "5.0秒"),
+    u"" QT_TRANSLATE_NOOP("zq572", "10.0秒"), u"" QT_TRANSLATE_NOOP("zq572", "15.0秒"),
+    u"" QT_TRANSLATE_NOOP("zq572", "20.0秒"), u"" QT_TRANSLATE_NOOP("zq572", "25.0秒")};
 // Position n is the radio's code n.
 inline constexpr std::array<QStringView, 4> kRevertChannels{u"Last call", u"Last used",
                                                             u"First add channel", u"Priority"};
 // Seconds times 50 is the radio's value.
-inline constexpr std::array<QStringView, 10> kResumeTimes{u"0.5秒", u"1.0秒", u"1.5秒", u"2.0秒",
-                                                          u"2.5秒", u"3.0秒", u"3.5秒", u"4.0秒",
-                                                          u"4.5秒", u"5.0秒"};
+inline constexpr std::array<QStringView, 10> kResumeTimes{
+    u"" QT_TRANSLATE_NOOP("zq572", "0.5秒"), u"" QT_TRANSLATE_NOOP("zq572", "1.0秒"),
+    u"" QT_TRANSLATE_NOOP("zq572", "1.5秒"), u"" QT_TRANSLATE_NOOP("zq572", "2.0秒"),
+    u"" QT_TRANSLATE_NOOP("zq572", "2.5秒"), u"" QT_TRANSLATE_NOOP("zq572", "3.0秒"),
+    u"" QT_TRANSLATE_NOOP("zq572", "3.5秒"), u"" QT_TRANSLATE_NOOP("zq572", "4.0秒"),
+    u"" QT_TRANSLATE_NOOP("zq572", "4.5秒"), u"" QT_TRANSLATE_NOOP("zq572", "5.0秒")};
 
 inline constexpr QStringView kOff = u"OFF";
 // BusyLock and TailElimination: the option on, or off (with its trailing blank).
@@ -78,7 +94,10 @@ inline constexpr int kScanListSize = 15;  // channel 16 cannot be scanned
 
 // The channel list's column titles, which the printed report repeats.
 inline constexpr std::array<QStringView, 7> kChannelColumnTitles{
-    u"信道", u"接收频率MHz", u"发射频率MHz", u"接收亚音", u"发射亚音", u"繁忙锁定", u"尾音去除"};
+    u"" QT_TRANSLATE_NOOP("zq572", "信道"),        u"" QT_TRANSLATE_NOOP("zq572", "接收频率MHz"),
+    u"" QT_TRANSLATE_NOOP("zq572", "发射频率MHz"), u"" QT_TRANSLATE_NOOP("zq572", "接收亚音"),
+    u"" QT_TRANSLATE_NOOP("zq572", "发射亚音"),    u"" QT_TRANSLATE_NOOP("zq572", "繁忙锁定"),
+    u"" QT_TRANSLATE_NOOP("zq572", "尾音去除")};
 
 // "CH01".."CH16": the channel list's row titles, the scan-list captions and the priority
 // channel entries.

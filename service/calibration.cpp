@@ -13,9 +13,9 @@ constexpr int kByteDelayMs = 10;
 constexpr int kMaxValue = 255;
 constexpr std::uint8_t kTestCommand = 't';
 
-const QString kHandshakeFailed = QStringLiteral("连接错误,请退出!");
-const QString kExchangeFailed = QStringLiteral("连接错误，请退出!");
-const QString kBatteryFailed = QStringLiteral("连接错误!");
+const QString kHandshakeFailed = QStringLiteral(QT_TRANSLATE_NOOP("zq572", "连接错误,请退出!"));
+const QString kExchangeFailed = QStringLiteral(QT_TRANSLATE_NOOP("zq572", "连接错误，请退出!"));
+const QString kBatteryFailed = QStringLiteral(QT_TRANSLATE_NOOP("zq572", "连接错误!"));
 
 constexpr int index(CalibrationStep step) {
     return static_cast<int>(step);

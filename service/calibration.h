@@ -30,7 +30,7 @@ class CalibrationRecorder {
     virtual void blocksRead(const std::vector<CalibrationBlock>& blocks) = 0;
 };
 
-inline const QString kSystemInfoTitle = QStringLiteral("系统信息");
+inline const QString kSystemInfoTitle = QStringLiteral(QT_TRANSLATE_NOOP("zq572", "系统信息"));
 
 // The keys the calibration tells apart; everything else is Other.
 enum class CalibrationKey { Right, Left, Enter, Other };

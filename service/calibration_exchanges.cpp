@@ -115,17 +115,18 @@ const Beats& storeExchange(CalibrationStep step) {
 
 const StepText& stepText(CalibrationStep step) {
     static const std::array<StepText, kCalibrationStepCount> texts{{
-        {QStringLiteral("调整频率"), 'f', QStringLiteral("请调整VR2使发射频率误差在+/-100HZ"),
-         QStringLiteral("按回车键进入调整功率"), 0},
-        {QStringLiteral("调整功率"), 'a',
-         QStringLiteral("调整功率(按左箭头按键减小,按右箭头按键增大)"),
-         QStringLiteral("按回车键进入调整电池"), 0x220},
-        {QStringLiteral("调整电池"), 'b',
-         QStringLiteral("调整电池(按左箭头按键减小,按右箭头按键增大)"),
-         QStringLiteral("按回车键进入调整SQL"), 0x330},
-        {QStringLiteral("调整SQL"), 'c',
-         QStringLiteral("调整SQL(按左箭头按键减小,按右箭头按键增大)"),
-         QStringLiteral("按回车键保存数据"), 0x550},
+        {QStringLiteral(QT_TRANSLATE_NOOP("zq572", "调整频率")), 'f',
+         QStringLiteral(QT_TRANSLATE_NOOP("zq572", "请调整VR2使发射频率误差在+/-100HZ")),
+         QStringLiteral(QT_TRANSLATE_NOOP("zq572", "按回车键进入调整功率")), 0},
+        {QStringLiteral(QT_TRANSLATE_NOOP("zq572", "调整功率")), 'a',
+         QStringLiteral(QT_TRANSLATE_NOOP("zq572", "调整功率(按左箭头按键减小,按右箭头按键增大)")),
+         QStringLiteral(QT_TRANSLATE_NOOP("zq572", "按回车键进入调整电池")), 0x220},
+        {QStringLiteral(QT_TRANSLATE_NOOP("zq572", "调整电池")), 'b',
+         QStringLiteral(QT_TRANSLATE_NOOP("zq572", "调整电池(按左箭头按键减小,按右箭头按键增大)")),
+         QStringLiteral(QT_TRANSLATE_NOOP("zq572", "按回车键进入调整SQL")), 0x330},
+        {QStringLiteral(QT_TRANSLATE_NOOP("zq572", "调整SQL")), 'c',
+         QStringLiteral(QT_TRANSLATE_NOOP("zq572", "调整SQL(按左箭头按键减小,按右箭头按键增大)")),
+         QStringLiteral(QT_TRANSLATE_NOOP("zq572", "按回车键保存数据")), 0x550},
     }};
     return texts[index(step)];
 }

@@ -2,7 +2,8 @@
 # Fails when a file of one layer includes a header of a layer it may not use. The order is the
 cmake_minimum_required(VERSION 3.25)
 # one the top-level CMakeLists.txt gives; a layer may include itself.
-set(layers model codec link transfer editor files service fleet app cli sim)
+set(layers i18n model codec link transfer editor files service fleet app cli sim)
+set(allowed_i18n)
 set(allowed_model)
 set(allowed_codec model)
 set(allowed_link model codec)
@@ -11,8 +12,8 @@ set(allowed_editor model codec)
 set(allowed_files model codec editor)
 set(allowed_service model codec link)
 set(allowed_fleet model codec link transfer editor files)
-set(allowed_app model codec link transfer editor files service fleet)
-set(allowed_cli model codec link transfer editor files service fleet)
+set(allowed_app i18n model codec link transfer editor files service fleet)
+set(allowed_cli i18n model codec link transfer editor files service fleet)
 set(allowed_sim model codec link)
 
 set(violations "")

@@ -29,10 +29,12 @@ enum class TransferResult {
     ConnectionError,      // "连接错误,请重试!": a required acknowledgement was missing
 };
 
-inline const QString kScanSettingsInvalidText = QStringLiteral("扫描信道设置错误 !");
-inline const QString kNoRadioText = QStringLiteral("未连接对讲机!");
-inline const QString kConnectionErrorText = QStringLiteral("连接错误,请重试!");
-inline const QString kReadingStatus = QStringLiteral("正在读频...");
-inline const QString kWritingStatus = QStringLiteral("正在写频...");
+inline const QString kScanSettingsInvalidText =
+    QStringLiteral(QT_TRANSLATE_NOOP("zq572", "扫描信道设置错误 !"));
+inline const QString kNoRadioText = QStringLiteral(QT_TRANSLATE_NOOP("zq572", "未连接对讲机!"));
+inline const QString kConnectionErrorText =
+    QStringLiteral(QT_TRANSLATE_NOOP("zq572", "连接错误,请重试!"));
+inline const QString kReadingStatus = QStringLiteral(QT_TRANSLATE_NOOP("zq572", "正在读频..."));
+inline const QString kWritingStatus = QStringLiteral(QT_TRANSLATE_NOOP("zq572", "正在写频..."));
 
 }  // namespace zq::transfer

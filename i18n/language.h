@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QCoreApplication;
+
+namespace zq::i18n {
+
+// The texts' own language is Chinese: what a Chinese-speaking dealer sees never depends on a
+// translation being found. English is the one translation.
+enum class Language { Chinese, English };
+
+// The locale whose language the user reads messages in (LC_MESSAGES, LANGUAGE and the like,
+// rather than the locale of numbers).
+QLocale systemMessagesLocale();
+
+// English for an English locale; Chinese for any other, the C and POSIX locales included.
+Language languageOf(const QLocale& locale);
+
+// "zh" or "en", as --lang takes them; nothing for any other name.
+std::optional<Language> languageNamed(QStringView name);
+
+// What --lang accepts, for messages.
+inline constexpr const char* kLanguageNames = "zh|en";
+
+// Takes "--lang NAME" or "--lang=NAME" out of a program's arguments. Without the option the
+// language follows the locale; with a name it does not know, the error says what went wrong.
+struct LanguageOption {
+    Language language = Language::Chinese;
+    QString error;
+};
+LanguageOption takeLanguageOption(QStringList& arguments, const QLocale& locale);
+
+// Makes the application speak the language: installs the English translation, which is built
+// into the program, or none for Chinese. False when the translation could not be loaded.
+bool useLanguage(QCoreApplication& app, Language language);
+
+}  // namespace zq::i18n

@@ -1,0 +1,1055 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>zq572</name>
+    <message>
+        <source>机型</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>频段</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>段宽</source>
+        <translation>Bandwidth</translation>
+    </message>
+    <message>
+        <source>噪音级数</source>
+        <translation>Squelch level</translation>
+    </message>
+    <message>
+        <source>发射限时TOT</source>
+        <translation>TX time-out (TOT)</translation>
+    </message>
+    <message>
+        <source>省电功能</source>
+        <translation>Battery save</translation>
+    </message>
+    <message>
+        <source>Beep标志</source>
+        <translation>Beep</translation>
+    </message>
+    <message>
+        <source>信道扫描</source>
+        <translation>Channel scan</translation>
+    </message>
+    <message>
+        <source>优先扫描</source>
+        <translation>Priority scan</translation>
+    </message>
+    <message>
+        <source>优先扫描信道</source>
+        <translation>Priority channel</translation>
+    </message>
+    <message>
+        <source>扫描方式</source>
+        <translation>Scan mode</translation>
+    </message>
+    <message>
+        <source>停留时间</source>
+        <translation>Dwell time</translation>
+    </message>
+    <message>
+        <source>回扫时间</source>
+        <translation>Resume time</translation>
+    </message>
+    <message>
+        <source>恢复信道</source>
+        <translation>Revert channel</translation>
+    </message>
+    <message>
+        <source>选扫描信道</source>
+        <translation>Scan list</translation>
+    </message>
+    <message>
+        <source>测试</source>
+        <translation>Test </translation>
+    </message>
+    <message>
+        <source>(空)</source>
+        <translation>(empty)</translation>
+    </message>
+    <message>
+        <source>0级</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>1级</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2级</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3级</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4级</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5级</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6级</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7级</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8级</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9级</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>30秒</source>
+        <translation>30 s</translation>
+    </message>
+    <message>
+        <source>60秒</source>
+        <translation>60 s</translation>
+    </message>
+    <message>
+        <source>90秒</source>
+        <translation>90 s</translation>
+    </message>
+    <message>
+        <source>120秒</source>
+        <translation>120 s</translation>
+    </message>
+    <message>
+        <source>150秒</source>
+        <translation>150 s</translation>
+    </message>
+    <message>
+        <source>180秒</source>
+        <translation>180 s</translation>
+    </message>
+    <message>
+        <source>210秒</source>
+        <translation>210 s</translation>
+    </message>
+    <message>
+        <source>240秒</source>
+        <translation>240 s</translation>
+    </message>
+    <message>
+        <source>270秒</source>
+        <translation>270 s</translation>
+    </message>
+    <message>
+        <source>300秒</source>
+        <translation>300 s</translation>
+    </message>
+    <message>
+        <source>载波控制方式</source>
+        <translation>Carrier operated</translation>
+    </message>
+    <message>
+        <source>时间控制方式</source>
+        <translation>Time operated</translation>
+    </message>
+    <message>
+        <source>0.5秒</source>
+        <translation>0.5 s</translation>
+    </message>
+    <message>
+        <source>1.0秒</source>
+        <translation>1.0 s</translation>
+    </message>
+    <message>
+        <source>1.5秒</source>
+        <translation>1.5 s</translation>
+    </message>
+    <message>
+        <source>2.0秒</source>
+        <translation>2.0 s</translation>
+    </message>
+    <message>
+        <source>2.5秒</source>
+        <translation>2.5 s</translation>
+    </message>
+    <message>
+        <source>3.0秒</source>
+        <translation>3.0 s</translation>
+    </message>
+    <message>
+        <source>3.5秒</source>
+        <translation>3.5 s</translation>
+    </message>
+    <message>
+        <source>4.0秒</source>
+        <translation>4.0 s</translation>
+    </message>
+    <message>
+        <source>4.5秒</source>
+        <translation>4.5 s</translation>
+    </message>
+    <message>
+        <source>5.0秒</source>
+        <translation>5.0 s</translation>
+    </message>
+    <message>
+        <source>10.0秒</source>
+        <translation>10.0 s</translation>
+    </message>
+    <message>
+        <source>15.0秒</source>
+        <translation>15.0 s</translation>
+    </message>
+    <message>
+        <source>20.0秒</source>
+        <translation>20.0 s</translation>
+    </message>
+    <message>
+        <source>25.0秒</source>
+        <translation>25.0 s</translation>
+    </message>
+    <message>
+        <source>信道</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>接收频率MHz</source>
+        <translation>RX MHz</translation>
+    </message>
+    <message>
+        <source>发射频率MHz</source>
+        <translation>TX MHz</translation>
+    </message>
+    <message>
+        <source>接收亚音</source>
+        <translation>RX tone</translation>
+    </message>
+    <message>
+        <source>发射亚音</source>
+        <translation>TX tone</translation>
+    </message>
+    <message>
+        <source>繁忙锁定</source>
+        <translation>Busy lock</translation>
+    </message>
+    <message>
+        <source>尾音去除</source>
+        <translation>Tail elimination</translation>
+    </message>
+    <message>
+        <source>扫描信道设置错误 !</source>
+        <translation>The scan channel settings are invalid!</translation>
+    </message>
+    <message>
+        <source>未连接对讲机!</source>
+        <translation>No radio connected!</translation>
+    </message>
+    <message>
+        <source>连接错误,请重试!</source>
+        <translation>Connection error, please try again!</translation>
+    </message>
+    <message>
+        <source>正在读频...</source>
+        <translation>Reading the radio...</translation>
+    </message>
+    <message>
+        <source>正在写频...</source>
+        <translation>Writing the radio...</translation>
+    </message>
+    <message>
+        <source>机型：</source>
+        <translation>Model:</translation>
+    </message>
+    <message>
+        <source>频段：</source>
+        <translation>Band:</translation>
+    </message>
+    <message>
+        <source>噪 音 级 数：</source>
+        <translation>Squelch level:</translation>
+    </message>
+    <message>
+        <source>发射限时TOT:</source>
+        <translation>TX time-out (TOT):</translation>
+    </message>
+    <message>
+        <source>扫描方式 ：</source>
+        <translation>Scan mode:</translation>
+    </message>
+    <message>
+        <source>停留时间：</source>
+        <translation>Dwell time:</translation>
+    </message>
+    <message>
+        <source>恢复信道：</source>
+        <translation>Revert channel:</translation>
+    </message>
+    <message>
+        <source>回扫时间：</source>
+        <translation>Resume time:</translation>
+    </message>
+    <message>
+        <source>优先扫描信道：</source>
+        <translation>Priority channel:</translation>
+    </message>
+    <message>
+        <source>接收亚音：</source>
+        <translation>RX tone:</translation>
+    </message>
+    <message>
+        <source>频率MHz：</source>
+        <translation>Frequency MHz:</translation>
+    </message>
+    <message>
+        <source>发射亚音：</source>
+        <translation>TX tone:</translation>
+    </message>
+    <message>
+        <source>Monitor Key：</source>
+        <translation>Monitor key:</translation>
+    </message>
+    <message>
+        <source>段宽：</source>
+        <translation>Bandwidth:</translation>
+    </message>
+    <message>
+        <source>机型选择</source>
+        <translation>Model selection</translation>
+    </message>
+    <message>
+        <source>功能设置</source>
+        <translation>Functions</translation>
+    </message>
+    <message>
+        <source>扫描设置</source>
+        <translation>Scan settings</translation>
+    </message>
+    <message>
+        <source>信道编辑</source>
+        <translation>Channel edit</translation>
+    </message>
+    <message>
+        <source>接受</source>
+        <translation>Receive</translation>
+    </message>
+    <message>
+        <source>发送</source>
+        <translation>Transmit</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>系统信息</source>
+        <translation>System information</translation>
+    </message>
+    <message>
+        <source>请确认</source>
+        <translation>Please confirm</translation>
+    </message>
+    <message>
+        <source>改变对讲机的频段将失去目前所有信道设置数据!</source>
+        <translation>Changing the radio&apos;s band discards all the channel settings you have now!</translation>
+    </message>
+    <message>
+        <source>关闭信道扫描后，信道扫描数据将丢失？</source>
+        <translation>Turning channel scan off discards the scan list. Go on?</translation>
+    </message>
+    <message>
+        <source>请注意，接受频率值不在频段内？</source>
+        <translation>Please note: the receive frequency is outside the band.</translation>
+    </message>
+    <message>
+        <source>请注意，发射频率值不在频段内？</source>
+        <translation>Please note: the transmit frequency is outside the band.</translation>
+    </message>
+    <message>
+        <source>请注意，接受频率值不能为零？</source>
+        <translation>Please note: the receive frequency cannot be zero.</translation>
+    </message>
+    <message>
+        <source>信道参数</source>
+        <translation>Channels</translation>
+    </message>
+    <message>
+        <source>测试信道参数</source>
+        <translation>Test channels</translation>
+    </message>
+    <message>
+        <source>写入</source>
+        <translation>wrote</translation>
+    </message>
+    <message>
+        <source>读回</source>
+        <translation>read back</translation>
+    </message>
+    <message>
+        <source>块 0x%1: 读回的数据与写入的不同</source>
+        <translation>Block 0x%1: the data read back differs from the data written</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Save file</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>对讲机文件(*.zml)|*.zml</source>
+        <translation>Radio files (*.zml)|*.zml</translation>
+    </message>
+    <message>
+        <source>对讲机文件(*.zml)</source>
+        <translation>Radio files (*.zml)</translation>
+    </message>
+    <message>
+        <source>对讲机文件打开失败!</source>
+        <translation>The radio file could not be opened!</translation>
+    </message>
+    <message>
+        <source>文件保存失败!</source>
+        <translation>The file could not be saved!</translation>
+    </message>
+    <message>
+        <source>连接错误,请退出!</source>
+        <translation>Connection error, please close this window!</translation>
+    </message>
+    <message>
+        <source>连接错误，请退出!</source>
+        <translation>Connection error, please close this window!</translation>
+    </message>
+    <message>
+        <source>连接错误!</source>
+        <translation>Connection error!</translation>
+    </message>
+    <message>
+        <source>调整频率</source>
+        <translation>Adjust frequency</translation>
+    </message>
+    <message>
+        <source>请调整VR2使发射频率误差在+/-100HZ</source>
+        <translation>Adjust VR2 until the transmit frequency is within +/-100 Hz</translation>
+    </message>
+    <message>
+        <source>按回车键进入调整功率</source>
+        <translation>Press Enter to go on to the power adjustment</translation>
+    </message>
+    <message>
+        <source>调整功率</source>
+        <translation>Adjust power</translation>
+    </message>
+    <message>
+        <source>调整功率(按左箭头按键减小,按右箭头按键增大)</source>
+        <translation>Adjust power (Left arrow lowers, Right arrow raises)</translation>
+    </message>
+    <message>
+        <source>按回车键进入调整电池</source>
+        <translation>Press Enter to go on to the battery adjustment</translation>
+    </message>
+    <message>
+        <source>调整电池</source>
+        <translation>Adjust battery</translation>
+    </message>
+    <message>
+        <source>调整电池(按左箭头按键减小,按右箭头按键增大)</source>
+        <translation>Adjust battery (Left arrow lowers, Right arrow raises)</translation>
+    </message>
+    <message>
+        <source>按回车键进入调整SQL</source>
+        <translation>Press Enter to go on to the squelch adjustment</translation>
+    </message>
+    <message>
+        <source>调整SQL</source>
+        <translation>Adjust squelch</translation>
+    </message>
+    <message>
+        <source>调整SQL(按左箭头按键减小,按右箭头按键增大)</source>
+        <translation>Adjust squelch (Left arrow lowers, Right arrow raises)</translation>
+    </message>
+    <message>
+        <source>按回车键保存数据</source>
+        <translation>Press Enter to store the values</translation>
+    </message>
+    <message>
+        <source>无效的密码，请重试!</source>
+        <translation>Invalid password, please try again!</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>噪音级数：</source>
+        <translation>Squelch level:</translation>
+    </message>
+    <message>
+        <source>发射限时TOT：</source>
+        <translation>TX time-out (TOT):</translation>
+    </message>
+    <message>
+        <source>省电功能：</source>
+        <translation>Battery save:</translation>
+    </message>
+    <message>
+        <source>Beep标志：</source>
+        <translation>Beep:</translation>
+    </message>
+    <message>
+        <source>信道扫描：</source>
+        <translation>Channel scan:</translation>
+    </message>
+    <message>
+        <source>选扫描信道：</source>
+        <translation>Scan list:</translation>
+    </message>
+    <message>
+        <source>优先扫描：</source>
+        <translation>Priority scan:</translation>
+    </message>
+    <message>
+        <source>扫描方式：</source>
+        <translation>Scan mode:</translation>
+    </message>
+    <message>
+        <source>FIX：</source>
+        <translation>FIX:</translation>
+    </message>
+</context>
+<context>
+    <name>zq::app::AboutDialog</name>
+    <message>
+        <source>关于ZQ-572对讲机编程软件</source>
+        <translation>About the ZQ-572 programming software</translation>
+    </message>
+    <message>
+        <source>ZQ-572对讲机编程软件</source>
+        <translation>ZQ-572 radio programming software</translation>
+    </message>
+    <message>
+        <source>版本: 1.2</source>
+        <translation>Version: 1.2</translation>
+    </message>
+    <message>
+        <source>发布日期:  2005 . 6</source>
+        <translation>Released: June 2005</translation>
+    </message>
+    <message>
+        <source>本软件为自由软件，不提供任何担保。</source>
+        <translation>This is free software, with no warranty of any kind.</translation>
+    </message>
+    <message>
+        <source>ZQ572 编程软件项目组</source>
+        <translation>The ZQ572 programming software team</translation>
+    </message>
+    <message>
+        <source>项目主页：zq572.example.org</source>
+        <translation>Project home: zq572.example.org</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>zq::app::CalibrationDialog</name>
+    <message>
+        <source>测试模式</source>
+        <translation>Test mode</translation>
+    </message>
+    <message>
+        <source>调整选项</source>
+        <translation>Adjustments</translation>
+    </message>
+</context>
+<context>
+    <name>zq::app::FleetWriteDialog</name>
+    <message>
+        <source>校验发现 %1 处不同</source>
+        <translation>verify: %1 differences</translation>
+    </message>
+    <message>
+        <source>写频完成，校验通过</source>
+        <translation>written and verified</translation>
+    </message>
+    <message>
+        <source>写频完成</source>
+        <translation>written</translation>
+    </message>
+    <message>
+        <source>批量写频</source>
+        <translation>Write several radios</translation>
+    </message>
+    <message>
+        <source>勾选要写频的端口，每个端口接一台对讲机；所有勾选的对讲机同时写入当前的配置。</source>
+        <translation>Tick the ports to write, one radio on each port: every ticked radio is written with the current configuration at the same time.</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>描述</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>制造商</source>
+        <translation>Manufacturer</translation>
+    </message>
+    <message>
+        <source>进度</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>其他端口:</source>
+        <translation>Other port:</translation>
+    </message>
+    <message>
+        <source>添加端口</source>
+        <translation>Add port</translation>
+    </message>
+    <message>
+        <source>写频后校验：开</source>
+        <translation>Verify after write: on</translation>
+    </message>
+    <message>
+        <source>写频后校验：关</source>
+        <translation>Verify after write: off</translation>
+    </message>
+    <message>
+        <source>开始写频</source>
+        <translation>Start writing</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>zq::app::HelpWindow</name>
+    <message>
+        <source>找不到帮助页面</source>
+        <translation>Help page not found</translation>
+    </message>
+    <message>
+        <source>找不到帮助页面：</source>
+        <translation>Help page not found: </translation>
+    </message>
+    <message>
+        <source>帮助页面应放在程序所在文件夹下的 help 文件夹中。请重新安装本程序，或把 help 文件夹复制到程序旁边。</source>
+        <translation>The help pages belong in a folder named help beside the program. Please reinstall the program, or copy the help folder next to it.</translation>
+    </message>
+    <message>
+        <source>概述</source>
+        <translation>Overview</translation>
+    </message>
+    <message>
+        <source>读频</source>
+        <translation>Reading a radio</translation>
+    </message>
+    <message>
+        <source>写频</source>
+        <translation>Writing a radio</translation>
+    </message>
+    <message>
+        <source>信道编辑</source>
+        <translation>Editing channels</translation>
+    </message>
+    <message>
+        <source>功能与扫描设置</source>
+        <translation>Functions and scan settings</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Printing</translation>
+    </message>
+    <message>
+        <source>调试模式</source>
+        <translation>Service mode</translation>
+    </message>
+    <message>
+        <source>连接与端口</source>
+        <translation>Cable and ports</translation>
+    </message>
+    <message>
+        <source>消息</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>命令行工具 zq572ctl</source>
+        <translation>The command-line tool zq572ctl</translation>
+    </message>
+    <message>
+        <source>后退</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>前进</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>主页</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>帮助 - %1</source>
+        <translation>Help - %1</translation>
+    </message>
+</context>
+<context>
+    <name>zq::app::LoginDialog</name>
+    <message>
+        <source>登录</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>用户名称(&amp;U):</source>
+        <translation>&amp;User name:</translation>
+    </message>
+    <message>
+        <source>密码(&amp;P):</source>
+        <translation>&amp;Password:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>zq::app::MainWindow</name>
+    <message>
+        <source>新建</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>读频</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>写频</source>
+        <translation>Write</translation>
+    </message>
+    <message>
+        <source>岚拓对讲机ZQ572编程</source>
+        <translation>ZQ572 Radio Programming</translation>
+    </message>
+    <message>
+        <source>文件(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>新建(&amp;N)</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>打开(&amp;O)...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>保存(&amp;S)...</source>
+        <translation>&amp;Save...</translation>
+    </message>
+    <message>
+        <source>另存(&amp;A)...</source>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message>
+        <source>打印(&amp;P)...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <source>退出(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>编辑(&amp;E)</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>读频(&amp;R)</source>
+        <translation>&amp;Read from radio</translation>
+    </message>
+    <message>
+        <source>写频(&amp;W)</source>
+        <translation>&amp;Write to radio</translation>
+    </message>
+    <message>
+        <source>调试(&amp;F)...</source>
+        <translation>Service &amp;mode...</translation>
+    </message>
+    <message>
+        <source>通讯端口(&amp;V)</source>
+        <translation>&amp;Port</translation>
+    </message>
+    <message>
+        <source>工具(&amp;T)</source>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <source>端口设置...</source>
+        <translation>Port settings...</translation>
+    </message>
+    <message>
+        <source>导入CSV...</source>
+        <translation>Import CSV...</translation>
+    </message>
+    <message>
+        <source>导出CSV...</source>
+        <translation>Export CSV...</translation>
+    </message>
+    <message>
+        <source>打开历史记录文件夹</source>
+        <translation>Open history folder</translation>
+    </message>
+    <message>
+        <source>写频后校验</source>
+        <translation>Verify after write</translation>
+    </message>
+    <message>
+        <source>批量写频...</source>
+        <translation>Write several radios...</translation>
+    </message>
+    <message>
+        <source>帮助(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>帮助(&amp;H)....</source>
+        <translation>&amp;Help...</translation>
+    </message>
+    <message>
+        <source>关于(&amp;A)....</source>
+        <translation>&amp;About...</translation>
+    </message>
+    <message>
+        <source>历史记录无法保存：%1</source>
+        <translation>The history could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>写频后校验通过：对讲机中的数据与写入的一致。</source>
+        <translation>Verified: the radio holds exactly what was written.</translation>
+    </message>
+    <message>
+        <source>写频后校验发现对讲机中的数据与写入的不同：
+%1</source>
+        <translation>Verify found the radio holding something other than what was written:
+%1</translation>
+    </message>
+    <message>
+        <source>导入CSV</source>
+        <translation>Import CSV</translation>
+    </message>
+    <message>
+        <source>已从 CSV 文件导入 %1 个信道。</source>
+        <translation>Channels imported from the CSV file: %1.</translation>
+    </message>
+    <message>
+        <source>第 %1 行：%2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>CSV 文件没有导入，信道都没有改变：
+%1</source>
+        <translation>The CSV file was not imported, no channel has changed:
+%1</translation>
+    </message>
+    <message>
+        <source>导出CSV</source>
+        <translation>Export CSV</translation>
+    </message>
+    <message>
+        <source>CSV 文件无法保存：%1</source>
+        <translation>The CSV file could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>端口设置无法保存：%1</source>
+        <translation>The port settings could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>端口 %1 与另一个勾选的端口是同一个设备：每台对讲机需要自己的端口。</source>
+        <translation>Port %1 is the same device as another ticked port: each radio needs a port of its own.</translation>
+    </message>
+    <message>
+        <source>调试</source>
+        <translation>Service</translation>
+    </message>
+</context>
+<context>
+    <name>zq::app::PortSettingsDialog</name>
+    <message>
+        <source>找编程线</source>
+        <translation>Find the cable</translation>
+    </message>
+    <message>
+        <source>端口设置</source>
+        <translation>Port settings</translation>
+    </message>
+    <message>
+        <source>系统中的串口：</source>
+        <translation>Serial ports on this system:</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>描述</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>USB 厂商:产品</source>
+        <translation>USB vendor:product</translation>
+    </message>
+    <message>
+        <source>制造商</source>
+        <translation>Manufacturer</translation>
+    </message>
+    <message>
+        <source>序列号</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>找编程线...</source>
+        <translation>Find the cable...</translation>
+    </message>
+    <message>
+        <source>不知道编程线是哪个串口？点“找编程线...”，按提示拔下再插上编程线。</source>
+        <translation>Not sure which port is the programming cable? Click “Find the cable...”, then unplug and replug the cable when asked.</translation>
+    </message>
+    <message>
+        <source>COM 端口对应的设备</source>
+        <translation>The device behind each COM port</translation>
+    </message>
+    <message>
+        <source>检查</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1 ← 编程线</source>
+        <translation>%1 ← cable</translation>
+    </message>
+    <message>
+        <source>请拔下编程线，然后点“确定”。</source>
+        <translation>Unplug the programming cable, then click “OK”.</translation>
+    </message>
+    <message>
+        <source>请插上编程线，等两三秒后点“确定”。</source>
+        <translation>Plug the programming cable in, wait two or three seconds, then click “OK”.</translation>
+    </message>
+    <message>
+        <source>没有发现新插入的串口：请检查编程线是否插好，或换一个 USB 口再试。</source>
+        <translation>No serial port appeared: check that the cable is plugged in firmly, or try another USB socket.</translation>
+    </message>
+    <message>
+        <source>发现 %1 个新插入的串口：%2。请为 COM 端口选择其中一个。</source>
+        <translation>%1 serial ports appeared: %2. Choose one of them for the COM port.</translation>
+    </message>
+    <message>
+        <source>找到编程线：%1，已选作 COM%2。点“确定”保存。</source>
+        <translation>Cable found: %1, now chosen for COM%2. Click “OK” to save.</translation>
+    </message>
+    <message>
+        <source>可以使用</source>
+        <translation>Ready to use</translation>
+    </message>
+    <message>
+        <source>找不到 %1：编程线没有插上？</source>
+        <translation>%1 is missing: is the cable unplugged?</translation>
+    </message>
+    <message>
+        <source>本程序正在使用，可以读写频</source>
+        <translation>In use by this program, ready to read and write</translation>
+    </message>
+    <message>
+        <source>%1 正被其他程序占用：%2</source>
+        <translation>%1 is busy, held by another program: %2</translation>
+    </message>
+    <message>
+        <source>无法得知是哪个程序</source>
+        <translation>which one cannot be told</translation>
+    </message>
+    <message>
+        <source>没有使用 %1 的权限：请把用户加入 %2 组（终端命令：sudo usermod -aG %2 $USER），然后注销并重新登录。</source>
+        <translation>No permission to use %1: add your user to the group %2 (in a terminal: sudo usermod -aG %2 $USER), then log out and back in.</translation>
+    </message>
+    <message>
+        <source>无法打开 %1：%2</source>
+        <translation>Cannot open %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>zq::app::SplashWindow</name>
+    <message>
+        <source>ZQ572编程软件</source>
+        <translation>ZQ572 Programming Software</translation>
+    </message>
+    <message>
+        <source>版本：1.2</source>
+        <translation>Version: 1.2</translation>
+    </message>
+    <message>
+        <source>ZQ572 编程软件项目组</source>
+        <translation>The ZQ572 programming software team</translation>
+    </message>
+    <message>
+        <source>本软件为自由软件，不提供任何担保。</source>
+        <translation>This is free software, with no warranty of any kind.</translation>
+    </message>
+    <message>
+        <source>校准数据请由专业维修人员调整。</source>
+        <translation>Calibration data is for qualified service staff only.</translation>
+    </message>
+</context>
+</TS>
