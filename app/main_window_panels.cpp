@@ -259,11 +259,11 @@ class PanelBuilder {
             QStringLiteral("D023N"), QStringLiteral("D023N"),     QStringLiteral("Yes"),
             QStringLiteral("Yes")};
         for (std::size_t c = 0; c < kTwips.size(); ++c) {
-            const int title =
-                metrics.horizontalAdvance(model::kChannelColumnTitles.at(c).toString());
+            // The title as the header shows it, in the user's language, with its margins.
+            const int title = list.header()->sectionSizeHint(static_cast<int>(c));
             const int value = metrics.horizontalAdvance(samples.at(c));
             list.setColumnWidth(static_cast<int>(c),
-                                std::max({twipsToPixels(kTwips.at(c)), title + 16, value + 16}));
+                                std::max({twipsToPixels(kTwips.at(c)), title, value + 16}));
         }
     }
 

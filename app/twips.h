@@ -18,7 +18,8 @@ constexpr QRect twips(int x, int y, int width, int height) {
 }
 
 // Puts `widget` at its designed place, grown where the font in use needs more room so that no
-// text is cut, but never past the right edge of its parent.
+// text is cut, but never past the right edge of its parent: a widget that would run past it is
+// moved left as far as its text needs.
 void placeFitting(QWidget& widget, QRect designed);
 
 }  // namespace zq::app

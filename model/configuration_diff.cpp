@@ -140,8 +140,9 @@ std::vector<ConfigurationDifference> differences(const RadioConfiguration& first
 
 QString describe(const ConfigurationDifference& difference, QStringView firstCaption,
                  QStringView secondCaption) {
+    // A value from the lists ("180秒") reads as the window shows it; any other is data.
     const auto valueText = [](const QString& value) {
-        return value.isEmpty() ? shown(kBlankValueText) : value;
+        return shown(value.isEmpty() ? kBlankValueText : QStringView(value));
     };
     QString line = difference.item;
     line.append(QStringLiteral(": ")).append(firstCaption).append(QLatin1Char(' '));

@@ -11,6 +11,7 @@ packages=(
     poppler-utils                           # pdftotext reads the printed report back in tests
     clang libclang-rt-14-dev                # libFuzzer for the fuzz targets
     dpkg-dev                                # dpkg-shlibdeps finds the Debian package's dependencies
+    qt6-l10n-tools                          # lrelease builds the English translation, lupdate checks it
 )
 
 missing=()

@@ -1,4 +1,5 @@
 #include "app/help_window.h"
+#include "i18n/language.h"
 #include "tests/support/temp_folder.h"
 
 #include <QApplication>
@@ -16,10 +17,12 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTranslator>
 #include <QUrl>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -137,6 +140,25 @@ TEST_F(HelpWindowTest, EveryPageLoadsAndEveryLinkLeadsToAPageOfTheHelp) {
             }
         }
     }
+}
+
+// The window's title names the page in the user's language; a page whose title has no English
+// would show it in Chinese.
+TEST_F(HelpWindowTest, EveryPageIsNamedInEnglishWhenTheUserReadsEnglish) {
+    ASSERT_TRUE(zq::i18n::useLanguage(*QCoreApplication::instance(), zq::i18n::Language::English));
+    open(kBuiltHelp);
+    for (const QString& page : helpPages()) {
+        SCOPED_TRACE(page.toStdString());
+        window_->showTopic(page);
+        EXPECT_EQ(window_->windowTitle(), QStringLiteral("Help - ") + window_->pageTitle());
+        const QString title = window_->pageTitle();
+        EXPECT_FALSE(std::any_of(title.begin(), title.end(), [](QChar c) {
+            return c.unicode() >= 0x3000;
+        })) << title.toStdString();
+    }
+    qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
+    window_->showTopic(kHelpHomeTopic);
+    EXPECT_EQ(window_->windowTitle(), QStringLiteral("帮助 - 概述"));
 }
 
 TEST_F(HelpWindowTest, OverviewOpensAndLinksToEveryOtherPage) {

@@ -1,30 +1,40 @@
-// The windows around the main window: the splash and the About box; and the channel entries'
-// way of taking text in.
+// The windows around the main window: the splash and the About box; the channel entries' way
+// of taking text in; and every window in both languages.
 #include "app/about_dialog.h"
 #include "app/entry_line_edit.h"
+#include "app/fleet_write_dialog.h"
 #include "app/help_window.h"
 #include "app/login_dialog.h"
 #include "app/main_window.h"
 #include "app/message_box_prompter.h"
+#include "app/port_settings_dialog.h"
 #include "app/splash_window.h"
 #include "editor/form_state.h"
+#include "i18n/language.h"
 #include "tests/app/window_fixture.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QDropEvent>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace zq::app {
@@ -154,9 +164,54 @@ TEST(EntryLineEdit, EveryWayInPassesTheKeyFilter) {
     }
 }
 
-// No text of any window is cut: every label and button is at least as large as its text needs.
-// With ZQ_PICTURES_DIR set, each window is also saved as a picture there, to be looked at.
-TEST(WindowPictures, NoTextIsCut) {
+// Every text a window shows: captions, titles, list items, column titles, menu items.
+QStringList shownTexts(QWidget& window) {
+    QStringList texts{window.windowTitle()};
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&window)) continue;
+        if (auto* label = qobject_cast<QLabel*>(w)) texts << label->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) texts << button->text();
+        if (auto* frame = qobject_cast<QGroupBox*>(w)) texts << frame->title();
+        if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            texts << combo->placeholderText();
+            for (int i = 0; i < combo->count(); ++i) texts << combo->itemText(i);
+        }
+        if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
+            const QAbstractItemModel* model = view->model();
+            for (int c = 0; model && c < model->columnCount(); ++c)
+                texts << model->headerData(c, Qt::Horizontal).toString();
+        }
+    }
+    for (const QMenu* menu : window.findChildren<QMenu*>()) texts << menu->title();
+    for (const QAction* action : window.findChildren<QAction*>()) texts << action->text();
+    return texts;
+}
+
+bool hasChinese(const QString& text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.unicode() >= 0x3000 && c.unicode() <= 0x9fff; });
+}
+
+// The English translation stays installed for one test only.
+class SpokenLanguage {
+  public:
+    explicit SpokenLanguage(i18n::Language language) {
+        EXPECT_TRUE(i18n::useLanguage(*QCoreApplication::instance(), language));
+    }
+    ~SpokenLanguage() { qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>()); }
+    SpokenLanguage(const SpokenLanguage&) = delete;
+    SpokenLanguage& operator=(const SpokenLanguage&) = delete;
+};
+
+class WindowPictures : public ::testing::TestWithParam<i18n::Language> {};
+
+// No text of any window is cut, in either language: every label, button and column is at least
+// as large as its text needs. In English no Chinese text is left, but for the help pages
+// themselves. With ZQ_PICTURES_DIR set, each window is also saved as a picture there, to be looked
+// at.
+TEST_P(WindowPictures, NoTextIsCut) {
+    const bool english = GetParam() == i18n::Language::English;
+    const SpokenLanguage spoken(GetParam());
     test_support::WindowUnderTest main;
     SplashWindow splash([] {});
     AboutDialog about;
@@ -167,16 +222,35 @@ TEST(WindowPictures, NoTextIsCut) {
     service::ServiceState state;
     link::RealClock clock;
     LoginDialog login(credentials, state, main.prompter, clock, [] {});
-    const std::vector<std::pair<const char*, QWidget*>> windows{{"main", main.window.get()},
-                                                                {"splash", &splash},
-                                                                {"about", &about},
-                                                                {"help", &help},
-                                                                {"login", &login}};
+    FleetWriteDialog fleet({{QStringLiteral("/dev/ttyUSB0"), QStringLiteral("USB Serial"),
+                             QStringLiteral("QinHeng Electronics")}},
+                           true, [](const QStringList&, fleet::FleetObserver&) {
+                               return std::vector<fleet::FleetRadio>{};
+                           });
+    PortSettingsDialog ports(
+        link::PortMap::fromText(QStringLiteral("COM1=/dev/ttyUSB0\n")), 1, {}, main.prompter, [] {
+            return std::vector<link::SerialPortFacts>{
+                {QStringLiteral("/dev/ttyUSB0"), QStringLiteral("USB Serial"),
+                 QStringLiteral("1a86:7523"), QStringLiteral("QinHeng Electronics"),
+                 QStringLiteral("0001")}};
+        });
+    const std::vector<std::pair<const char*, QWidget*>> windows{
+        {"main", main.window.get()}, {"splash", &splash}, {"about", &about}, {"help", &help},
+        {"login", &login},           {"fleet", &fleet},   {"ports", &ports}};
     const QString pictures = qEnvironmentVariable("ZQ_PICTURES_DIR");
     for (const auto& [name, window] : windows) {
         SCOPED_TRACE(name);
         window->show();
         QApplication::processEvents();
+        for (const QHeaderView* header : window->findChildren<QHeaderView*>()) {
+            if (!header->isVisibleTo(window)) continue;
+            for (int i = 0; i < header->count(); ++i)
+                EXPECT_GE(header->sectionSize(i), header->sectionSizeHint(i))
+                    << header->model()
+                           ->headerData(i, header->orientation())
+                           .toString()
+                           .toStdString();
+        }
         for (QWidget* w : window->findChildren<QWidget*>()) {
             if (!w->isVisibleTo(window) ||
                 (!qobject_cast<QLabel*>(w) && !qobject_cast<QAbstractButton*>(w)))
@@ -185,10 +259,23 @@ TEST(WindowPictures, NoTextIsCut) {
             EXPECT_GE(w->width(), need.width()) << w->objectName().toStdString();
             EXPECT_GE(w->height(), need.height()) << w->objectName().toStdString();
         }
+        if (english) {
+            for (const QString& text : shownTexts(*window))
+                EXPECT_FALSE(hasChinese(text)) << text.toStdString();
+        }
         if (!pictures.isEmpty())
-            window->grab().save(QDir(pictures).filePath(QString::fromLatin1(name) + ".png"));
+            window->grab().save(QDir(pictures).filePath(
+                QStringLiteral("%1-%2.png")
+                    .arg(QLatin1StringView(name),
+                         english ? QStringLiteral("en") : QStringLiteral("zh"))));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, WindowPictures,
+                         ::testing::Values(i18n::Language::Chinese, i18n::Language::English),
+                         [](const auto& tested) {
+                             return tested.param == i18n::Language::English ? "English" : "Chinese";
+                         });
 
 }  // namespace
 }  // namespace zq::app

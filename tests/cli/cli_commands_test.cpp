@@ -60,7 +60,7 @@ TEST_F(CliTest, UsageErrors) {
         {{"--help"}, ExitCode::Success, "print FILE.zml --pdf OUT.pdf", ""},
         {{"help"}, ExitCode::Success, "show FILE.zml", ""},
         {{"new", "--help"}, ExitCode::Success, "Usage: zq572ctl new FILE.zml", ""},
-        {{}, ExitCode::Usage, "", "Usage: zq572ctl COMMAND"},
+        {{}, ExitCode::Usage, "", "Usage: zq572ctl [--lang zh|en] COMMAND"},
         {{"frobnicate"}, ExitCode::Usage, "", "unknown command 'frobnicate'"},
         {{"new"}, ExitCode::Usage, "", "Usage: zq572ctl new FILE.zml"},
         {{"new", "a.zml", "b.zml"}, ExitCode::Usage, "", "expects one file name"},

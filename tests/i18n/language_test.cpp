@@ -1,0 +1,72 @@
+// Which language a program speaks: the locale, the --lang option, and the translation built in.
+#include "i18n/language.h"
+#include "i18n/shown_text.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+namespace zq::i18n {
+namespace {
+
+TEST(Language, EnglishOnlyForAnEnglishLocale) {
+    const struct {
+        const char* locale;
+        Language language;
+    } cases[] = {
+        {"en_US", Language::English}, {"en_GB", Language::English}, {"en", Language::English},
+        {"zh_CN", Language::Chinese}, {"zh_TW", Language::Chinese}, {"de_DE", Language::Chinese},
+        {"C", Language::Chinese},     {"POSIX", Language::Chinese},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(languageOf(QLocale(QString::fromLatin1(c.locale))), c.language) << c.locale;
+}
+
+TEST(Language, TheOptionOverridesTheLocaleAndLeavesTheOtherArguments) {
+    const struct {
+        QStringList arguments;
+        const char* locale;
+        Language language;
+        QStringList rest;
+        bool error;
+    } cases[] = {
+        {{"show", "a.zml"}, "en_US", Language::English, {"show", "a.zml"}, false},
+        {{"show", "a.zml"}, "C", Language::Chinese, {"show", "a.zml"}, false},
+        {{"--lang", "en", "show", "a.zml"}, "zh_CN", Language::English, {"show", "a.zml"}, false},
+        {{"show", "--lang=zh", "a.zml"}, "en_US", Language::Chinese, {"show", "a.zml"}, false},
+        {{"show", "a.zml", "--lang"}, "C", Language::Chinese, {"show", "a.zml"}, true},
+        {{"--lang", "fr", "show"}, "C", Language::Chinese, {"show"}, true},
+        {{"--lang=", "show"}, "C", Language::Chinese, {"show"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        QStringList arguments = c.arguments;
+        const LanguageOption option =
+            takeLanguageOption(arguments, QLocale(QString::fromLatin1(c.locale)));
+        EXPECT_EQ(option.error.isEmpty(), !c.error) << option.error.toStdString();
+        if (c.error) continue;
+        EXPECT_EQ(option.language, c.language);
+        EXPECT_EQ(arguments, c.rest);
+    }
+}
+
+// The translation is part of the program: nothing has to be found on disk.
+TEST(Language, EnglishIsBuiltInAndChineseNeedsNoTranslation) {
+    QCoreApplication& app = *QCoreApplication::instance();
+    const QString noRadio = QStringLiteral("未连接对讲机!");
+
+    ASSERT_TRUE(useLanguage(app, Language::Chinese));
+    EXPECT_TRUE(app.findChildren<QTranslator*>().isEmpty());
+    EXPECT_EQ(shownText(noRadio), noRadio);
+
+    ASSERT_TRUE(useLanguage(app, Language::English));
+    EXPECT_EQ(shownText(noRadio), QStringLiteral("No radio connected!"));
+    // A value that is no text of ours stays as it is.
+    EXPECT_EQ(shownText(QStringLiteral("CH01 测试")), QStringLiteral("CH01 测试"));
+    qDeleteAll(app.findChildren<QTranslator*>());
+    EXPECT_EQ(shownText(noRadio), noRadio);
+}
+
+}  // namespace
+}  // namespace zq::i18n
