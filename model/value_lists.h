@@ -34,6 +34,9 @@ inline constexpr int kStartupBandPosition = 2;
 std::optional<int> bandPosition(QStringView text);  // exact comparison
 std::optional<int> bandPositionOfCode(std::uint8_t code);
 
+// The lists hold the radio's own texts, which files and the radio keep. The Chinese ones are
+// marked for the translation (QT_TRANSLATE_NOOP leaves a text as it is), so that the window and
+// zq572ctl can show them in the user's language.
 inline constexpr std::array<QStringView, 1> kModels{u"ZQ-572"};
 inline constexpr std::array<QStringView, 2> kBandwidths{u"Wide", u"Narrow"};
 // Position n is squelch level n.

@@ -35,6 +35,11 @@ sim_pid=$!
 for _ in $(seq 50); do [ -e "$work/radio" ] && break; sleep 0.1; done
 /usr/bin/zq572ctl read --port "$work/radio" --out "$work/read.zml"
 /usr/bin/zq572ctl show "$work/read.zml" >/dev/null
+# The English texts are built into the installed programs.
+english=$(LC_ALL= LANG=en_US.UTF-8 /usr/bin/zq572ctl show "$work/read.zml")
+[[ "$english" == Model:* ]] || { echo "zq572ctl does not speak English" >&2; exit 1; }
+chinese=$(/usr/bin/zq572ctl --lang zh show "$work/read.zml")
+[[ "$chinese" == 机型：* ]] || { echo "zq572ctl --lang zh does not speak Chinese" >&2; exit 1; }
 # The window reads the radio on COM1, which the user's own ports.conf sends to the emulator.
 mkdir -p "$HOME/.config/zq572"
 echo "COM1=$work/radio" >"$HOME/.config/zq572/ports.conf"

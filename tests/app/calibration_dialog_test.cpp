@@ -1,6 +1,7 @@
 // The calibration window, real widgets, against the emulated radio on a pseudo-terminal opened by
 // the real serial port class, on the real clock.
 #include "app/calibration_dialog.h"
+#include "i18n/language.h"
 #include "link/qserialport_link.h"
 #include "link/real_clock.h"
 #include "service/calibration_record.h"
@@ -8,14 +9,19 @@
 #include "tests/support/recording_prompter.h"
 #include "tests/support/temp_folder.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace zq::app {
 namespace {
@@ -71,6 +77,42 @@ void expectNoTextCut(CalibrationDialog& dialog, const char* moment) {
             QStringLiteral("calibration-%1-%2.png")
                 .arg(QString::fromLatin1(moment))
                 .arg(qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")))));
+}
+
+// In English the window's captions, steps and instructions are all English and none is cut.
+TEST(CalibrationDialogTest, SpeaksEnglishWithoutCuttingAText) {
+    ASSERT_TRUE(i18n::useLanguage(*QCoreApplication::instance(), i18n::Language::English));
+    TempFolder folder;
+    RadioOnPty radio;
+    ASSERT_EQ(radio.start(folder.file(QStringLiteral("radio"))), QString());
+    link::QSerialPortLink port;
+    port.setDevice(folder.file(QStringLiteral("radio")));
+    ASSERT_TRUE(port.open()) << port.lastError().toStdString();
+    service::ServiceState state;
+    Window w(port, state, nullptr);
+    w.dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.dialog));
+
+    const auto expectEnglish = [&w] {
+        QStringList texts{w.dialog.windowTitle()};
+        for (const QLabel* label : w.dialog.findChildren<QLabel*>()) texts << label->text();
+        for (const QAbstractButton* button : w.dialog.findChildren<QAbstractButton*>())
+            texts << button->text();
+        for (const QGroupBox* box : w.dialog.findChildren<QGroupBox*>()) texts << box->title();
+        for (const QString& text : texts)
+            EXPECT_FALSE(std::any_of(text.begin(), text.end(), [](QChar c) {
+                return c.unicode() >= 0x3000;
+            })) << text.toStdString();
+    };
+    EXPECT_EQ(w.dialog.windowTitle(), QStringLiteral("Test mode"));
+    expectEnglish();
+    expectNoTextCut(w.dialog, "frequency-en");
+    w.key(Qt::Key_Return);
+    ASSERT_TRUE(w.find<QCheckBox>("Check2")->isChecked());
+    expectEnglish();
+    expectNoTextCut(w.dialog, "power-en");
+    w.dialog.close();
+    qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
 }
 
 TEST(CalibrationDialogTest, StepsThroughPowerBatteryAndSquelchAndTheRadioStoresWhatWasShown) {
