@@ -69,21 +69,17 @@ int main(int argc, char** argv) {
         QStringLiteral("Speak LANG (zh or en) instead of the language the system's locale gives."),
         QStringLiteral("LANG"));
     parser.addOptions({noSplash, settingsFolder, dataFolder, screenshot, language});
-    parser.process(app);
-
-    // Before the first window: every caption is translated as the widget is made.
-    zq::i18n::Language spoken = zq::i18n::languageOf(zq::i18n::systemMessagesLocale());
-    if (parser.isSet(language)) {
-        const std::optional<zq::i18n::Language> named =
-            zq::i18n::languageNamed(parser.value(language));
-        if (!named) {
-            std::fprintf(stderr, "zq572: unknown language \"%s\" for --lang (%s)\n",
-                         qPrintable(parser.value(language)), zq::i18n::kLanguageNames);
-            return 2;
-        }
-        spoken = *named;
+    // The language is taken out as zq572ctl takes it; the parser only lists it in --help.
+    QStringList arguments = QCoreApplication::arguments();
+    const zq::i18n::LanguageOption spoken =
+        zq::i18n::takeLanguageOption(arguments, zq::i18n::systemMessagesLocale());
+    parser.process(arguments);
+    if (!spoken.error.isEmpty()) {
+        std::fprintf(stderr, "zq572: %s\n", qPrintable(spoken.error));
+        return 2;
     }
-    if (!zq::i18n::useLanguage(app, spoken))
+    // Before the first window: every caption is translated as the widget is made.
+    if (!zq::i18n::useLanguage(app, spoken.language))
         std::fprintf(stderr,
                      "zq572: the English texts cannot be loaded; the window speaks Chinese\n");
 

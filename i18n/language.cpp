@@ -3,7 +3,22 @@
 #include <QCoreApplication>
 #include <QTranslator>
 
+#include <optional>
+
 namespace zq::i18n {
+
+namespace {
+
+// What --lang accepts, for messages.
+constexpr const char* kLanguageNames = "zh|en";
+
+std::optional<Language> languageNamed(QStringView name) {
+    if (name == u"zh") return Language::Chinese;
+    if (name == u"en") return Language::English;
+    return std::nullopt;
+}
+
+}  // namespace
 
 QLocale systemMessagesLocale() {
     const QStringList languages = QLocale::system().uiLanguages();
@@ -12,12 +27,6 @@ QLocale systemMessagesLocale() {
 
 Language languageOf(const QLocale& locale) {
     return locale.language() == QLocale::English ? Language::English : Language::Chinese;
-}
-
-std::optional<Language> languageNamed(QStringView name) {
-    if (name == u"zh") return Language::Chinese;
-    if (name == u"en") return Language::English;
-    return std::nullopt;
 }
 
 LanguageOption takeLanguageOption(QStringList& arguments, const QLocale& locale) {

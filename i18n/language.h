@@ -4,8 +4,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
-
 class QCoreApplication;
 
 namespace zq::i18n {
@@ -20,12 +18,6 @@ QLocale systemMessagesLocale();
 
 // English for an English locale; Chinese for any other, the C and POSIX locales included.
 Language languageOf(const QLocale& locale);
-
-// "zh" or "en", as --lang takes them; nothing for any other name.
-std::optional<Language> languageNamed(QStringView name);
-
-// What --lang accepts, for messages.
-inline constexpr const char* kLanguageNames = "zh|en";
 
 // Takes "--lang NAME" or "--lang=NAME" out of a program's arguments. Without the option the
 // language follows the locale; with a name it does not know, the error says what went wrong.
