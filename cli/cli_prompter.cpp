@@ -1,4 +1,5 @@
 #include "cli_prompter.h"
+
 #include "i18n/shown_text.h"
 
 namespace zq::cli {

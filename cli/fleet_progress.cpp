@@ -1,6 +1,6 @@
 #include "fleet_progress.h"
-#include "i18n/shown_text.h"
 
+#include "i18n/shown_text.h"
 #include "text_columns.h"
 
 namespace zq::cli {

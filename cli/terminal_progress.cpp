@@ -1,4 +1,5 @@
 #include "terminal_progress.h"
+
 #include "i18n/shown_text.h"
 
 namespace zq::cli {
