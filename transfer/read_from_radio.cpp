@@ -9,6 +9,9 @@ namespace zq::transfer {
 
 namespace {
 
+// A reply: four bytes the utility does not look at, then the block's eight data bytes.
+constexpr qsizetype kReplySize = codec::kReplyDataOffset + codec::kBlockLength;
+
 class ReadRun {
   public:
     ReadRun(link::LinkSession& session, TransferObserver& observer, codec::RadioReplies& replies)
@@ -19,11 +22,13 @@ class ReadRun {
         for (const ReadRequestStep& step : steps) {
             pause(step.waitBefore);
             sendReadRequest(session_, step.address, step.replyWait);
+            dropLateAnswer();
             keep(step, codec::replyData(session_.rxBuffer));
             pause(step.waitAfterTake);
             pause(step.waitBeforeAck);
             acknowledge(session_);
             if (step.ackChecked && !session_.firstByteIs(codec::kAck)) return false;
+            answerOutstanding_ = !step.ackChecked && session_.rxBuffer.isEmpty();
             if (step.progress == ReadProgress::BeforePause) observer_.setProgress(++progress_);
             pause(step.waitAfterAck);
             if (step.progress == ReadProgress::AfterPause) observer_.setProgress(++progress_);
@@ -36,6 +41,17 @@ class ReadRun {
     }
 
   private:
+    // The radio's 0x06 to an acknowledgement that is not checked may come after its take: it
+    // then stands in front of the next reply, and the reply's data would be kept one byte off.
+    // Such a byte is dropped; a reply that is no longer than a reply is taken as it came.
+    void dropLateAnswer() {
+        QByteArray& reply = session_.rxBuffer;
+        if (answerOutstanding_ && reply.size() > kReplySize &&
+            static_cast<std::uint8_t>(reply.front()) == codec::kAck)
+            reply.remove(0, 1);
+        answerOutstanding_ = false;
+    }
+
     // A pause of 0 in the schedule means none at all.
     void pause(int ms) {
         if (ms > 0) session_.wait(ms);
@@ -70,6 +86,7 @@ class ReadRun {
     TransferObserver& observer_;
     codec::RadioReplies& replies_;
     int progress_ = 0;
+    bool answerOutstanding_ = false;  // the last acknowledgement's answer had not come
 };
 
 }  // namespace

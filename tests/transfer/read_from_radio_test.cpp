@@ -173,6 +173,37 @@ TEST_F(ReadFromRadio, ChecksTheRadiosAnswerOnlyWhereItMatters) {
     }
 }
 
+// The radio's answer to an acknowledgement that is not checked comes after its take (a slow
+// cable, a busy machine) and so arrives in front of the next reply: the read still keeps every
+// block's own bytes, as a read without the delay does.
+TEST_F(ReadFromRadio, ALateAnswerToAnUncheckedAcknowledgementShiftsNoReply) {
+    RecordingPrompter otherPrompter;
+    editor::FormState source(otherPrompter);
+    writeVariedConfiguration(source);
+    editor::FormState onTime = form;
+    ASSERT_EQ(readInto(onTime, session, ports, observer), TransferResult::Success);
+
+    std::set<int> checked{67, 69, 72, 74};
+    for (int block = 2; block <= 66; block += 2) checked.insert(block);
+    link::testing::VirtualClock c{0, 0};
+    link::testing::FakeRadioLink* late = nullptr;
+    link::testing::FakeRadioLink l(c, [&](std::uint8_t b, std::uint32_t t) {
+        const bool unchecked = b == codec::kAck && radio.inProgrammingMode() &&
+                               radio.blocksThisSession() > 0 &&
+                               checked.count(radio.blocksThisSession()) == 0;
+        late->setReplyLatency(unchecked ? 15 : 0, 0);  // the take comes after 10 ms
+        return radio.receive(b, t);
+    });
+    late = &l;
+    link::LinkSession s{l, c};
+    editor::FormState target = form;
+    RecordingObserver o;
+    ASSERT_EQ(readInto(target, s, ports, o), TransferResult::Success);
+    EXPECT_EQ(target.configuration(), onTime.configuration());
+    for (int row = 1; row <= 16; ++row)
+        EXPECT_EQ(target.listRow(row).cells, source.listRow(row).cells) << row;
+}
+
 TEST_F(ReadFromRadio, ScanBlockGoesThroughTheScanRules) {
     // Scan on with priority scan off but revert channel "Priority": the revert channel wins.
     sim::RadioImage image = radio.image();
