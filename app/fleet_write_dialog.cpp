@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSerialPortInfo>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -32,13 +31,6 @@ QString resultText(const fleet::FleetRadio& radio) {
 }
 
 }  // namespace
-
-std::vector<ListedPort> systemSerialPorts() {
-    std::vector<ListedPort> ports;
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
-        ports.push_back({info.systemLocation(), info.description(), info.manufacturer()});
-    return ports;
-}
 
 // The fleet's reports come from the radios' own threads; each is shown on the dialog's thread.
 class FleetWriteDialog::RowView final : public fleet::FleetObserver {
@@ -70,7 +62,7 @@ class FleetWriteDialog::RowView final : public fleet::FleetObserver {
     std::vector<int> rows_;
 };
 
-FleetWriteDialog::FleetWriteDialog(const std::vector<ListedPort>& ports, bool verify,
+FleetWriteDialog::FleetWriteDialog(const std::vector<link::SerialPortFacts>& ports, bool verify,
                                    WriteFleet write, QWidget* parent)
     : QDialog(parent), verify_(verify), write_(std::move(write)) {
     setObjectName(QStringLiteral("fleetWrite"));
@@ -91,7 +83,7 @@ FleetWriteDialog::FleetWriteDialog(const std::vector<ListedPort>& ports, bool ve
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(table_, 1);
-    for (const ListedPort& port : ports) addRow(port, false);
+    for (const link::SerialPortFacts& port : ports) addRow(port, false);
 
     auto* addRowLayout = new QHBoxLayout;
     addRowLayout->addWidget(new QLabel(tr("其他端口:"), this));
@@ -128,7 +120,7 @@ FleetWriteDialog::FleetWriteDialog(const std::vector<ListedPort>& ports, bool ve
 
 FleetWriteDialog::~FleetWriteDialog() = default;
 
-void FleetWriteDialog::addRow(const ListedPort& port, bool ticked) {
+void FleetWriteDialog::addRow(const link::SerialPortFacts& port, bool ticked) {
     const int row = table_->rowCount();
     table_->insertRow(row);
     auto* device = new QTableWidgetItem(port.device);
@@ -154,7 +146,7 @@ void FleetWriteDialog::addPort(const QString& device) {
             return;
         }
     }
-    addRow({device, {}, {}}, true);
+    addRow({.device = device}, true);
     table_->resizeColumnToContents(PortColumn);
 }
 

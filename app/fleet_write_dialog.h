@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fleet/fleet_run.h"
+#include "link/serial_port_survey.h"
 
 #include <QDialog>
 
@@ -14,17 +15,6 @@ class QTableWidget;
 
 namespace zq::app {
 
-// A serial port the system has, as the fleet dialog lists it.
-struct ListedPort {
-    QString device;
-    QString description;
-    QString maker;
-};
-
-// The serial ports the system lists (pseudo-terminals are not among them: their paths are added
-// by hand).
-std::vector<ListedPort> systemSerialPorts();
-
 // "批量写频": the ports to write, ticked; a device path may be added by hand. "开始写频" writes
 // the ticked ones at once, each row with its own progress bar and result; while they run the
 // dialog cannot be closed, and the main window is disabled by the write itself.
@@ -35,7 +25,9 @@ class FleetWriteDialog final : public QDialog {
     using WriteFleet =
         std::function<std::vector<fleet::FleetRadio>(const QStringList&, fleet::FleetObserver&)>;
 
-    FleetWriteDialog(const std::vector<ListedPort>& ports, bool verify, WriteFleet write,
+    // `ports` are the system's serial ports (link::listSerialPorts()); pseudo-terminals are not
+    // among them, their paths are added by hand.
+    FleetWriteDialog(const std::vector<link::SerialPortFacts>& ports, bool verify, WriteFleet write,
                      QWidget* parent = nullptr);
     ~FleetWriteDialog() override;
 
@@ -52,7 +44,7 @@ class FleetWriteDialog final : public QDialog {
   private:
     class RowView;
 
-    void addRow(const ListedPort& port, bool ticked);
+    void addRow(const link::SerialPortFacts& port, bool ticked);
     void showProgress(int row, int value, int maximum);
     void showStatus(int row, const QString& text);
     void showResult(int row, const fleet::FleetRadio& radio);

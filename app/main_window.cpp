@@ -537,7 +537,7 @@ void MainWindow::openPortSettings() {
 
 void MainWindow::openFleetWrite() {
     FleetWriteDialog dialog(
-        systemSerialPorts(), verifyAfterWrite(),
+        link::listSerialPorts(), verifyAfterWrite(),
         [this](const QStringList& ports, fleet::FleetObserver& observer) {
             return writeFleet(ports, observer);
         },

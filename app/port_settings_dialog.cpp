@@ -15,7 +15,15 @@ namespace zq::app {
 
 namespace {
 
-const QString kFindTitle = PortSettingsDialog::tr("找编程线");
+// Made when asked, so that it is in the language installed by then.
+QString findTitle() {
+    return PortSettingsDialog::tr("找编程线");
+}
+
+// Several devices or programs in a sentence.
+QString listed(const QStringList& items) {
+    return items.join(PortSettingsDialog::tr("、"));
+}
 
 std::size_t slot(int n) {
     return static_cast<std::size_t>(n - link::kFirstPortNumber);
@@ -132,9 +140,9 @@ void PortSettingsDialog::showPorts() {
 }
 
 void PortSettingsDialog::findCable() {
-    if (!prompter_.askOkCancel(tr("请拔下编程线，然后点“确定”。"), kFindTitle)) return;
+    if (!prompter_.askOkCancel(tr("请拔下编程线，然后点“确定”。"), findTitle())) return;
     const std::vector<link::SerialPortFacts> unplugged = lister_();
-    if (!prompter_.askOkCancel(tr("请插上编程线，等两三秒后点“确定”。"), kFindTitle)) return;
+    if (!prompter_.askOkCancel(tr("请插上编程线，等两三秒后点“确定”。"), findTitle())) return;
     ports_ = lister_();
     cables_.clear();
     for (const link::SerialPortFacts& port : link::portsThatAppeared(unplugged, ports_))
@@ -142,21 +150,21 @@ void PortSettingsDialog::findCable() {
     showPorts();
     if (cables_.isEmpty()) {
         prompter_.tell(tr("没有发现新插入的串口：请检查编程线是否插好，或换一个 USB 口再试。"),
-                       kFindTitle, editor::MessageIcon::Warning);
+                       findTitle(), editor::MessageIcon::Warning);
         return;
     }
     if (cables_.size() > 1) {
         prompter_.tell(tr("发现 %1 个新插入的串口：%2。请为 COM 端口选择其中一个。")
                            .arg(cables_.size())
-                           .arg(cables_.join(QStringLiteral("、"))),
-                       kFindTitle, editor::MessageIcon::None);
+                           .arg(listed(cables_)),
+                       findTitle(), editor::MessageIcon::None);
         return;
     }
     devices_.at(slot(chosenPort_))->setEditText(cables_.front());
     checkPort(chosenPort_);
     prompter_.tell(
         tr("找到编程线：%1，已选作 COM%2。点“确定”保存。").arg(cables_.front()).arg(chosenPort_),
-        kFindTitle, editor::MessageIcon::None);
+        findTitle(), editor::MessageIcon::None);
 }
 
 void PortSettingsDialog::checkPort(int n) {
@@ -173,9 +181,8 @@ QString PortSettingsDialog::checkText(const link::PortCheck& check) const {
         case link::PortAccess::Busy:
             if (check.device == ownDevice_) return tr("本程序正在使用，可以读写频");
             return tr("%1 正被其他程序占用：%2")
-                .arg(check.device, check.holders.isEmpty()
-                                       ? tr("无法得知是哪个程序")
-                                       : check.holders.join(QStringLiteral("、")));
+                .arg(check.device,
+                     check.holders.isEmpty() ? tr("无法得知是哪个程序") : listed(check.holders));
         case link::PortAccess::NotPermitted:
             return tr("没有使用 %1 的权限：请把用户加入 %2 组（终端命令：sudo usermod -aG %2 "
                       "$USER），然后注销并重新登录。")

@@ -5,25 +5,28 @@
 
 #include <QSaveFile>
 
+#include <vector>
+
 namespace zq::files {
 
 namespace {
 
-int exportedRows(const model::RadioConfiguration& config) {
-    int rows = 0;
+// The working channels a plan holds: every one that is not empty.
+std::vector<int> plannedChannels(const model::RadioConfiguration& config) {
+    std::vector<int> channels;
     for (int channel = 1; channel <= model::kRowsPerView; ++channel)
-        if (!config.channels[static_cast<std::size_t>(channel)].isEmpty()) ++rows;
-    return rows;
+        if (!config.channels[static_cast<std::size_t>(channel)].isEmpty())
+            channels.push_back(channel);
+    return channels;
 }
 
 }  // namespace
 
 QByteArray channelPlanCsv(const model::RadioConfiguration& config) {
     QString text = csvLine(planHeader(true));
-    for (int channel = 1; channel <= model::kRowsPerView; ++channel) {
-        const model::ChannelRecord& record = config.channels[static_cast<std::size_t>(channel)];
-        if (!record.isEmpty()) text += csvLine(planRow(channel, record, config.settings.bandwidth));
-    }
+    for (const int channel : plannedChannels(config))
+        text += csvLine(planRow(channel, config.channels[static_cast<std::size_t>(channel)],
+                                config.settings.bandwidth));
     return text.toUtf8();
 }
 
@@ -32,7 +35,7 @@ CsvExportResult exportChannelsCsv(const model::RadioConfiguration& config, const
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return {false, file.errorString(), 0};
-    return {true, {}, exportedRows(config)};
+    return {true, {}, static_cast<int>(plannedChannels(config).size())};
 }
 
 }  // namespace zq::files

@@ -7,13 +7,11 @@
 
 namespace zq::files {
 
-// The file dialogs' titles and filter. kFileFilter is the filter as "description|pattern";
-// kDialogFilter is the same single entry in the form Qt's file dialogs take.
+// The file dialogs' titles and filter, "对讲机文件(*.zml)|*.zml" in the form Qt's file dialogs
+// take.
 inline const QString kOpenDialogTitle = QStringLiteral(QT_TRANSLATE_NOOP("zq572", "打开文件"));
 inline const QString kSaveDialogTitle = QStringLiteral(QT_TRANSLATE_NOOP("zq572", "保存文件"));
 inline const QString kSaveAsDialogTitle = QStringLiteral(QT_TRANSLATE_NOOP("zq572", "另存为"));
-inline const QString kFileFilter =
-    QStringLiteral(QT_TRANSLATE_NOOP("zq572", "对讲机文件(*.zml)|*.zml"));
 inline const QString kDialogFilter =
     QStringLiteral(QT_TRANSLATE_NOOP("zq572", "对讲机文件(*.zml)"));
 

@@ -412,10 +412,6 @@
         <translation>Save as</translation>
     </message>
     <message>
-        <source>对讲机文件(*.zml)|*.zml</source>
-        <translation>Radio files (*.zml)|*.zml</translation>
-    </message>
-    <message>
         <source>对讲机文件(*.zml)</source>
         <translation>Radio files (*.zml)</translation>
     </message>
@@ -1027,6 +1023,10 @@
     <message>
         <source>无法打开 %1：%2</source>
         <translation>Cannot open %1: %2</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
     </message>
 </context>
 <context>

@@ -1,27 +1,22 @@
 // The calibration window, real widgets, against the emulated radio on a pseudo-terminal opened by
 // the real serial port class, on the real clock.
 #include "app/calibration_dialog.h"
-#include "i18n/language.h"
 #include "link/qserialport_link.h"
 #include "link/real_clock.h"
 #include "service/calibration_record.h"
+#include "tests/app/spoken_language.h"
 #include "tests/support/radio_on_pty.h"
 #include "tests/support/recording_prompter.h"
 #include "tests/support/temp_folder.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-#include <QGroupBox>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 namespace zq::app {
 namespace {
@@ -79,30 +74,33 @@ void expectNoTextCut(CalibrationDialog& dialog, const char* moment) {
                 .arg(qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")))));
 }
 
-// In English the window's captions, steps and instructions are all English and none is cut.
-TEST(CalibrationDialogTest, SpeaksEnglishWithoutCuttingAText) {
-    ASSERT_TRUE(i18n::useLanguage(*QCoreApplication::instance(), i18n::Language::English));
+// The emulated radio on a pseudo-terminal, with the real serial port open on it.
+struct RadioOnPort {
+    // Empty when both are up, else what went wrong.
+    QString start() {
+        const QString device = folder.file(QStringLiteral("radio"));
+        if (const QString error = radio.start(device); !error.isEmpty()) return error;
+        port.setDevice(device);
+        return port.open() ? QString() : port.lastError();
+    }
     TempFolder folder;
     RadioOnPty radio;
-    ASSERT_EQ(radio.start(folder.file(QStringLiteral("radio"))), QString());
     link::QSerialPortLink port;
-    port.setDevice(folder.file(QStringLiteral("radio")));
-    ASSERT_TRUE(port.open()) << port.lastError().toStdString();
+};
+
+// In English the window's captions, steps and instructions are all English and none is cut.
+TEST(CalibrationDialogTest, SpeaksEnglishWithoutCuttingAText) {
+    const test_support::SpokenLanguage english(i18n::Language::English);
+    RadioOnPort on;
+    ASSERT_EQ(on.start(), QString());
     service::ServiceState state;
-    Window w(port, state, nullptr);
+    Window w(on.port, state, nullptr);
     w.dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.dialog));
 
     const auto expectEnglish = [&w] {
-        QStringList texts{w.dialog.windowTitle()};
-        for (const QLabel* label : w.dialog.findChildren<QLabel*>()) texts << label->text();
-        for (const QAbstractButton* button : w.dialog.findChildren<QAbstractButton*>())
-            texts << button->text();
-        for (const QGroupBox* box : w.dialog.findChildren<QGroupBox*>()) texts << box->title();
-        for (const QString& text : texts)
-            EXPECT_FALSE(std::any_of(text.begin(), text.end(), [](QChar c) {
-                return c.unicode() >= 0x3000;
-            })) << text.toStdString();
+        for (const QString& text : test_support::shownTexts(w.dialog))
+            EXPECT_FALSE(test_support::hasChinese(text)) << text.toStdString();
     };
     EXPECT_EQ(w.dialog.windowTitle(), QStringLiteral("Test mode"));
     expectEnglish();
@@ -112,19 +110,14 @@ TEST(CalibrationDialogTest, SpeaksEnglishWithoutCuttingAText) {
     expectEnglish();
     expectNoTextCut(w.dialog, "power-en");
     w.dialog.close();
-    qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
 }
 
 TEST(CalibrationDialogTest, StepsThroughPowerBatteryAndSquelchAndTheRadioStoresWhatWasShown) {
-    TempFolder folder;
-    RadioOnPty radio;
-    ASSERT_EQ(radio.start(folder.file(QStringLiteral("radio"))), QString());
-    link::QSerialPortLink port;
-    port.setDevice(folder.file(QStringLiteral("radio")));
-    ASSERT_TRUE(port.open()) << port.lastError().toStdString();
+    RadioOnPort on;
+    ASSERT_EQ(on.start(), QString());
     service::ServiceState state;
-    service::CalibrationRecord record(folder.file(QStringLiteral("calibration")));
-    Window w(port, state, &record);
+    service::CalibrationRecord record(on.folder.file(QStringLiteral("calibration")));
+    Window w(on.port, state, &record);
 
     w.dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.dialog));
@@ -173,9 +166,9 @@ TEST(CalibrationDialogTest, StepsThroughPowerBatteryAndSquelchAndTheRadioStoresW
     EXPECT_EQ(shown, (std::map<char, int>{{'a', 145}, {'b', 118}, {'c', 66}}));
 
     w.dialog.close();
-    radio.stop();
+    on.radio.stop();
     for (const auto& [parameter, value] : shown)
-        EXPECT_EQ(radio.emulator().storedValue(parameter), value) << parameter;
+        EXPECT_EQ(on.radio.emulator().storedValue(parameter), value) << parameter;
 
     QFile saved(record.lastResult().path);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));

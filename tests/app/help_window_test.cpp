@@ -1,5 +1,5 @@
 #include "app/help_window.h"
-#include "i18n/language.h"
+#include "tests/app/spoken_language.h"
 #include "tests/support/temp_folder.h"
 
 #include <QApplication>
@@ -17,12 +17,10 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
-#include <QTranslator>
 #include <QUrl>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -145,18 +143,16 @@ TEST_F(HelpWindowTest, EveryPageLoadsAndEveryLinkLeadsToAPageOfTheHelp) {
 // The window's title names the page in the user's language; a page whose title has no English
 // would show it in Chinese.
 TEST_F(HelpWindowTest, EveryPageIsNamedInEnglishWhenTheUserReadsEnglish) {
-    ASSERT_TRUE(zq::i18n::useLanguage(*QCoreApplication::instance(), zq::i18n::Language::English));
+    auto english = std::make_unique<zq::test_support::SpokenLanguage>(zq::i18n::Language::English);
     open(kBuiltHelp);
     for (const QString& page : helpPages()) {
         SCOPED_TRACE(page.toStdString());
         window_->showTopic(page);
         EXPECT_EQ(window_->windowTitle(), QStringLiteral("Help - ") + window_->pageTitle());
         const QString title = window_->pageTitle();
-        EXPECT_FALSE(std::any_of(title.begin(), title.end(), [](QChar c) {
-            return c.unicode() >= 0x3000;
-        })) << title.toStdString();
+        EXPECT_FALSE(zq::test_support::hasChinese(title)) << title.toStdString();
     }
-    qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
+    english.reset();
     window_->showTopic(kHelpHomeTopic);
     EXPECT_EQ(window_->windowTitle(), QStringLiteral("帮助 - 概述"));
 }

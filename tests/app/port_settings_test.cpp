@@ -4,6 +4,7 @@
 
 #include "app/port_settings_dialog.h"
 #include "link/qserialport_link.h"
+#include "tests/app/spoken_language.h"
 #include "tests/support/radio_on_pty.h"
 
 #include <QAction>
@@ -71,6 +72,21 @@ TEST(PortSettings, FindingTheCablePutsItUnderTheWindowsPort) {
     EXPECT_EQ(prompter.shown.back().text,
               "没有发现新插入的串口：请检查编程线是否插好，或换一个 USB 口再试。");
     EXPECT_EQ(dialog.chosenDevices().at(1), "/dev/ttyUSB7");
+}
+
+// In English every step of finding the cable speaks English, its title too.
+TEST(PortSettings, FindingTheCableSpeaksTheUsersLanguage) {
+    const SpokenLanguage english(i18n::Language::English);
+    RecordingPrompter prompter;
+    Replugging system;
+    app::PortSettingsDialog dialog(link::PortMap(), 1, {}, prompter, std::ref(system));
+    dialog.findCable();
+    ASSERT_EQ(prompter.shown.size(), 3u);
+    for (const RecordingPrompter::Shown& shown : prompter.shown) {
+        EXPECT_FALSE(hasChinese(shown.title)) << shown.title.toStdString();
+        EXPECT_FALSE(hasChinese(shown.text)) << shown.text.toStdString();
+    }
+    EXPECT_EQ(prompter.shown[0].title, "Find the cable");
 }
 
 // Missing, busy (and by whom), usable, and the window's own open port, which is not "busy".

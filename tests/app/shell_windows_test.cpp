@@ -10,27 +10,22 @@
 #include "app/port_settings_dialog.h"
 #include "app/splash_window.h"
 #include "editor/form_state.h"
-#include "i18n/language.h"
+#include "tests/app/spoken_language.h"
 #include "tests/app/window_fixture.h"
 
 #include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
-#include <QComboBox>
 #include <QDir>
 #include <QDropEvent>
-#include <QGroupBox>
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -164,44 +159,9 @@ TEST(EntryLineEdit, EveryWayInPassesTheKeyFilter) {
     }
 }
 
-// Every text a window shows: captions, titles, list items, column titles, menu items.
-QStringList shownTexts(QWidget& window) {
-    QStringList texts{window.windowTitle()};
-    for (QWidget* w : window.findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(&window)) continue;
-        if (auto* label = qobject_cast<QLabel*>(w)) texts << label->text();
-        if (auto* button = qobject_cast<QAbstractButton*>(w)) texts << button->text();
-        if (auto* frame = qobject_cast<QGroupBox*>(w)) texts << frame->title();
-        if (auto* combo = qobject_cast<QComboBox*>(w)) {
-            texts << combo->placeholderText();
-            for (int i = 0; i < combo->count(); ++i) texts << combo->itemText(i);
-        }
-        if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
-            const QAbstractItemModel* model = view->model();
-            for (int c = 0; model && c < model->columnCount(); ++c)
-                texts << model->headerData(c, Qt::Horizontal).toString();
-        }
-    }
-    for (const QMenu* menu : window.findChildren<QMenu*>()) texts << menu->title();
-    for (const QAction* action : window.findChildren<QAction*>()) texts << action->text();
-    return texts;
-}
-
-bool hasChinese(const QString& text) {
-    return std::any_of(text.begin(), text.end(),
-                       [](QChar c) { return c.unicode() >= 0x3000 && c.unicode() <= 0x9fff; });
-}
-
-// The English translation stays installed for one test only.
-class SpokenLanguage {
-  public:
-    explicit SpokenLanguage(i18n::Language language) {
-        EXPECT_TRUE(i18n::useLanguage(*QCoreApplication::instance(), language));
-    }
-    ~SpokenLanguage() { qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>()); }
-    SpokenLanguage(const SpokenLanguage&) = delete;
-    SpokenLanguage& operator=(const SpokenLanguage&) = delete;
-};
+using test_support::hasChinese;
+using test_support::shownTexts;
+using test_support::SpokenLanguage;
 
 class WindowPictures : public ::testing::TestWithParam<i18n::Language> {};
 
@@ -222,8 +182,9 @@ TEST_P(WindowPictures, NoTextIsCut) {
     service::ServiceState state;
     link::RealClock clock;
     LoginDialog login(credentials, state, main.prompter, clock, [] {});
-    FleetWriteDialog fleet({{QStringLiteral("/dev/ttyUSB0"), QStringLiteral("USB Serial"),
-                             QStringLiteral("QinHeng Electronics")}},
+    FleetWriteDialog fleet({{.device = QStringLiteral("/dev/ttyUSB0"),
+                             .description = QStringLiteral("USB Serial"),
+                             .maker = QStringLiteral("QinHeng Electronics")}},
                            true, [](const QStringList&, fleet::FleetObserver&) {
                                return std::vector<fleet::FleetRadio>{};
                            });

@@ -1,6 +1,5 @@
-#include "cli/command_table.h"
-#include "cli/exit_code.h"
 #include "files/configuration_file.h"
+#include "tests/cli/captured_run.h"
 #include "tests/support/temp_folder.h"
 
 #include <QFile>
@@ -16,21 +15,10 @@ using zq::test_support::readAll;
 
 namespace {
 
-struct Outcome {
-    ExitCode code;
-    QString out;
-    QString err;
-};
+using Outcome = zq::test_support::CapturedRun;
 
 Outcome run(const QStringList& arguments) {
-    QString out;
-    QString err;
-    QTextStream outStream(&out);
-    QTextStream errStream(&err);
-    const ExitCode code = runCommandLine(arguments, outStream, errStream);
-    outStream.flush();
-    errStream.flush();
-    return {code, out, err};
+    return zq::test_support::runCaptured(arguments);
 }
 
 QString golden(const char* name) {

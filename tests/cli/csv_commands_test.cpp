@@ -1,9 +1,8 @@
-#include "cli/command_table.h"
-#include "cli/exit_code.h"
 #include "editor/form_state.h"
 #include "files/configuration_file.h"
 #include "files/history.h"
 #include "model/configuration_diff.h"
+#include "tests/cli/captured_run.h"
 #include "tests/support/recording_prompter.h"
 #include "tests/support/temp_folder.h"
 
@@ -18,11 +17,7 @@ using zq::test_support::writeAll;
 
 namespace {
 
-struct Outcome {
-    ExitCode code;
-    QString out;
-    QString err;
-};
+using Outcome = zq::test_support::CapturedRun;
 
 const QString kHeader = QStringLiteral(
     "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
@@ -64,15 +59,7 @@ bool isMarkedReadOnly(const QString& path) {
 class CsvCommandsTest : public ::testing::Test {
   protected:
     Outcome run(const QStringList& arguments) {
-        QString out;
-        QString err;
-        QTextStream outStream(&out);
-        QTextStream errStream(&err);
-        const ExitCode code =
-            runCommandLine(arguments, outStream, errStream, {path("settings"), path("data")});
-        outStream.flush();
-        errStream.flush();
-        return {code, out, err};
+        return zq::test_support::runCaptured(arguments, {path("settings"), path("data")});
     }
     QString path(const QString& name) const { return folder_.file(name); }
 

@@ -1,6 +1,6 @@
 // zq572ctl service-password: the new password reaches the login file as a hash only.
-#include "cli/command_table.h"
 #include "service/service_credentials.h"
+#include "tests/cli/captured_run.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -8,23 +8,12 @@
 namespace zq::cli {
 namespace {
 
-struct Outcome {
-    ExitCode code;
-    QString out;
-    QString err;
-};
+using Outcome = zq::test_support::CapturedRun;
 
 Outcome servicePassword(const QString& settings, const QStringList& args, QString typed) {
-    QString out;
-    QString err;
-    QTextStream outStream(&out);
-    QTextStream errStream(&err);
     QTextStream input(&typed);
-    const ExitCode code = runCommandLine(QStringList{"service-password"} + args, outStream,
-                                         errStream, {settings, settings, &input});
-    outStream.flush();
-    errStream.flush();
-    return {code, out, err};
+    return zq::test_support::runCaptured(QStringList{"service-password"} + args,
+                                         {settings, settings, &input});
 }
 
 TEST(ServicePasswordCommand, SetsANewPasswordAndNeverShowsIt) {
