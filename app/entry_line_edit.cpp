@@ -1,6 +1,9 @@
 #include "app/entry_line_edit.h"
 
+#include "editor/form_state.h"
+
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
@@ -10,6 +13,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QSignalBlocker>
+#include <QToolTip>
 
 #include <memory>
 
@@ -35,20 +39,50 @@ bool isFilteredCharacter(const QKeyEvent& event) {
 EntryLineEdit::EntryLineEdit(KeyFilter filter, QWidget* parent)
     : QLineEdit(parent), filter_(std::move(filter)) {}
 
+QString EntryLineEdit::insertThroughFilter(const QString& text) {
+    const QSignalBlocker blocker(this);
+    QString kept;
+    for (const QChar c : text) {
+        if (filter_(c.unicode(), this->text(), hasSelectedText()) == 0) continue;
+        insert(QString(c));
+        kept.append(c);
+    }
+    return kept;
+}
+
 void EntryLineEdit::insertFiltered(const QString& text) {
     const QString before = this->text();
+    insertThroughFilter(text);
+    if (this->text() != before) emit textEdited(this->text());
+}
+
+void EntryLineEdit::pasteFiltered(const QString& text) {
+    const QString before = this->text();
+    const int cursor = cursorPosition();
+    const int selectionFrom = selectionStart();
+    const auto selected = static_cast<int>(selectedText().size());
+    const QString kept = insertThroughFilter(text);
+    const QString refusal = editor::FormState::entryPasteRefusal(text, kept, this->text());
+    if (refusal.isEmpty()) {
+        if (this->text() != before) emit textEdited(this->text());
+        return;
+    }
     {
         const QSignalBlocker blocker(this);
-        for (const QChar c : text) {
-            if (filter_(c.unicode(), this->text(), hasSelectedText()) != 0) insert(QString(c));
-        }
+        setText(before);
+        if (selected > 0)
+            setSelection(selectionFrom, selected);
+        else
+            setCursorPosition(cursor);
     }
-    if (this->text() != before) emit textEdited(this->text());
+    QApplication::beep();
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), refusal, this);
+    emit pasteRefused(refusal);
 }
 
 void EntryLineEdit::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Paste)) {
-        insertFiltered(QGuiApplication::clipboard()->text());
+        pasteFiltered(QGuiApplication::clipboard()->text());
         event->accept();
         return;
     }
@@ -64,7 +98,7 @@ void EntryLineEdit::mouseReleaseEvent(QMouseEvent* event) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() && !isReadOnly()) {
         deselect();
-        insertFiltered(clipboard->text(QClipboard::Selection));
+        pasteFiltered(clipboard->text(QClipboard::Selection));
         event->accept();
         return;
     }
@@ -78,7 +112,7 @@ void EntryLineEdit::dropEvent(QDropEvent* event) {
     }
     if (event->source() != this) deselect();
     setCursorPosition(cursorPositionAt(event->position().toPoint()));
-    insertFiltered(event->mimeData()->text());
+    pasteFiltered(event->mimeData()->text());
     event->acceptProposedAction();
 }
 
@@ -88,7 +122,7 @@ void EntryLineEdit::contextMenuEvent(QContextMenuEvent* event) {
         if (action->objectName() != QLatin1String("edit-paste")) continue;
         action->disconnect();
         connect(action, &QAction::triggered, this,
-                [this] { insertFiltered(QGuiApplication::clipboard()->text()); });
+                [this] { pasteFiltered(QGuiApplication::clipboard()->text()); });
     }
     menu->exec(event->globalPos());
 }

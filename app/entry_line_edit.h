@@ -8,7 +8,9 @@ namespace zq::app {
 
 // The editor of a channel entry (frequency or tone). Every character that reaches it, typed,
 // pasted (keys, context menu, middle button), dropped or committed by an input method, passes
-// the entry's key filter one by one, as if typed; refused characters are dropped.
+// the entry's key filter one by one, as if typed; refused characters are dropped. A paste or a
+// drop that the filter would turn into another value is refused whole, as the editor's paste
+// rule says: nothing changes, the entry beeps and shows why beside itself.
 class EntryLineEdit final : public QLineEdit {
     Q_OBJECT
   public:
@@ -21,6 +23,11 @@ class EntryLineEdit final : public QLineEdit {
     // Inserts `text` at the cursor as if each character were typed; emits textEdited once when
     // anything changed.
     void insertFiltered(const QString& text);
+    // Pastes `text` at the cursor through the filter, or refuses it whole (pasteRefused).
+    void pasteFiltered(const QString& text);
+
+  signals:
+    void pasteRefused(const QString& reason);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -30,6 +37,9 @@ class EntryLineEdit final : public QLineEdit {
     void inputMethodEvent(QInputMethodEvent* event) override;
 
   private:
+    // Inserts what the filter lets through; returns those characters.
+    QString insertThroughFilter(const QString& text);
+
     KeyFilter filter_;
 };
 

@@ -133,6 +133,8 @@ void FormView::show(const FormState& form, const std::vector<editor::ControlChan
                     showSettingCombo(*at(combos, id), form.combo(id), a);
                 } else if constexpr (std::is_same_v<Id, editor::SettingCheck>) {
                     showCheck(*at(checks, id), form.check(id), a);
+                    if (a.checked || a.enabled)
+                        at(checks, id)->setToolTip(shownText(form.checkHint(id)));
                 } else if constexpr (std::is_same_v<Id, editor::ScanListBoxId>) {
                     showCheck(*at(scanListBoxes, id.box), form.scanListBox(id.box), a);
                 } else if constexpr (std::is_same_v<Id, editor::Entry>) {

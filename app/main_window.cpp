@@ -440,6 +440,8 @@ transfer::TransferResult MainWindow::readFromRadio() {
 
 transfer::TransferResult MainWindow::writeToRadio() {
     if (transferRunning_) return transfer::TransferResult::NoRadio;
+    if (!fleet::writeAdmitted(form_.configuration(), setup_.prompter))
+        return transfer::TransferResult::ValuesUnwritable;
     transferRunning_ = true;
     loadPortMap();
     TransferView view(*this);
@@ -548,6 +550,7 @@ void MainWindow::openFleetWrite() {
 std::vector<fleet::FleetRadio> MainWindow::writeFleet(const QStringList& ports,
                                                       fleet::FleetObserver& observer) {
     if (transferRunning_ || ports.isEmpty()) return {};
+    if (!fleet::writeAdmitted(form_.configuration(), setup_.prompter)) return {};
     fleet::FleetPlan plan{{fleet::RadioTask::Write, form_.configuration(), verifyAfterWrite()},
                           ports,
                           setup_.settingsFolders,

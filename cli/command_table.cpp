@@ -33,9 +33,13 @@ constexpr std::array kCommands{
             "reads the radio on DEVICE (a path or COM1..COM4) and saves its configuration; with "
             "--out-dir, every radio at once into a file each",
             false, runRead},
-    Command{"write", "--port DEVICE [--port DEVICE...] FILE.zml [--verify] [--trace FILE]",
+    Command{"write",
+            "--port DEVICE [--port DEVICE...] FILE.zml [--verify] [--allow-empty] [--trace FILE]",
             "writes the configuration of FILE.zml into the radio on DEVICE, or into every radio "
-            "at once; --verify reads it back and lists what differs (exit status 7)",
+            "at once; --verify reads it back and lists what differs (exit status 7). A value the "
+            "radio cannot hold is refused (exit status 5), and so is a file without any channel, "
+            "which would empty the radio, unless --allow-empty is given or it is confirmed on the "
+            "terminal",
             false, runWrite},
     Command{"ports", "", "lists the serial ports and what COM1..COM4 stand for", false, runPorts},
     Command{"history", "[--count N]",
@@ -73,7 +77,7 @@ void printUsage(QTextStream& stream) {
                << '\n';
     stream
         << "\nExit status: 0 success, 1 failure (for diff: the files differ), 2 usage error, 3 no "
-           "radio,\n4 acknowledgement missing, 5 file rejected, 6 scan "
+           "radio,\n4 acknowledgement missing, 5 file rejected (or refused for writing), 6 scan "
            "settings invalid,\n7 write --verify found the radio holding something else.\n";
 }
 

@@ -11,6 +11,8 @@ enum class ExitCode : int {
     NoRadio = 3,              // the radio did not answer the handshake
     AckMissing = 4,           // the radio did not acknowledge a block
     FileRejected = 5,         // Open rejected the configuration file
+    ValuesUnwritable = 5,     // write: the file holds a value the radio cannot hold, or no
+                              // channel at all without --allow-empty; nothing was sent
     ScanSettingsInvalid = 6,  // the scan settings cannot be written to the radio
     VerifyMismatch = 7,       // write --verify: the radio does not hold what was written
 };

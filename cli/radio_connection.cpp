@@ -54,6 +54,8 @@ ExitCode exitCodeOf(transfer::TransferResult result) {
             return ExitCode::NoRadio;
         case transfer::TransferResult::ConnectionError:
             return ExitCode::AckMissing;
+        case transfer::TransferResult::ValuesUnwritable:
+            return ExitCode::ValuesUnwritable;
     }
     return ExitCode::Failure;
 }

@@ -14,6 +14,10 @@ std::optional<RadioOptions> parseRadioOptions(const QStringList& arguments, QStr
             options.verify = true;
             continue;
         }
+        if (name == QLatin1String("--allow-empty")) {
+            options.allowEmpty = true;
+            continue;
+        }
         QString value;
         if (const qsizetype eq = name.indexOf(QLatin1Char('=')); eq > 0) {
             value = name.mid(eq + 1);

@@ -19,7 +19,7 @@ ExitCode runRead(CommandContext& context) {
     if (!options || options->ports.isEmpty() ||
         options->out.isEmpty() == options->outDir.isEmpty() ||
         (!options->out.isEmpty() && options->ports.size() > 1) || options->verify ||
-        !options->files.isEmpty()) {
+        options->allowEmpty || !options->files.isEmpty()) {
         context.err << "zq572ctl read: "
                     << (error.isEmpty() ? QStringLiteral("expects --port DEVICE --out FILE.zml, or "
                                                          "--port DEVICE [--port DEVICE...] "

@@ -1,6 +1,7 @@
 #include "cli_prompter.h"
 #include "commands.h"
 #include "editor/form_state.h"
+#include "editor/values_held.h"
 #include "files/configuration_file.h"
 #include "fleet_command.h"
 #include "history_keeping.h"
@@ -8,9 +9,28 @@
 #include "radio_options.h"
 #include "terminal_progress.h"
 
+#include "i18n/shown_text.h"
+
 #include <unistd.h>
 
 namespace zq::cli {
+
+namespace {
+
+// A configuration without channels empties the radio: only a person at a terminal (or a test's
+// answers) may say yes; a script has to ask for it with --allow-empty.
+bool emptyWriteConfirmed(CommandContext& context) {
+    const bool terminal = isatty(STDIN_FILENO) == 1 && isatty(STDERR_FILENO) == 1;
+    if (!context.input && !terminal) return false;
+    context.err << i18n::shownText(editor::kEmptyWriteQuestion) << " [y/N] ";
+    context.err.flush();
+    QTextStream terminalInput(stdin);
+    const QString answer =
+        (context.input ? *context.input : terminalInput).readLine().trimmed().toLower();
+    return answer == QLatin1String("y") || answer == QLatin1String("yes");
+}
+
+}  // namespace
 
 ExitCode runWrite(CommandContext& context) {
     QString error;
@@ -30,6 +50,17 @@ ExitCode runWrite(CommandContext& context) {
     if (files::openConfiguration(form, options->files.front()) != files::OpenResult::Opened)
         return ExitCode::FileRejected;
     const fleet::RadioJob job{fleet::RadioTask::Write, form.configuration(), options->verify};
+    if (const auto unwritable = fleet::unwritableValues(job.configuration); !unwritable.empty()) {
+        context.err << editor::unwritableValuesMessage(unwritable) << '\n';
+        return ExitCode::ValuesUnwritable;
+    }
+    if (fleet::writesEmptyConfiguration(job.configuration) && !options->allowEmpty &&
+        !emptyWriteConfirmed(context)) {
+        context.err << "zq572ctl write: " << options->files.front()
+                    << " holds no channel; writing it would empty every channel of the radio. "
+                       "Give --allow-empty to write it all the same.\n";
+        return ExitCode::ValuesUnwritable;
+    }
     if (options->ports.size() > 1) return runFleetCommand(context, *options, job);
 
     const QString& port = options->ports.front();

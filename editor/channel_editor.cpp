@@ -188,6 +188,7 @@ void FormState::showWorkingChannels() {
     for (int n = 1; n <= model::kRowsPerView; ++n) completeTonesAndRefresh(n, n);
     setViewButtons(ChannelView::Working);
     frameAt(FrameId::ChannelEdit).enabled = false;
+    clearEditEntries();
 }
 
 void FormState::showTestChannels() {
@@ -199,6 +200,7 @@ void FormState::showTestChannels() {
         completeTonesAndRefresh(row, row + model::kFirstTestRecord - 1);
     setViewButtons(ChannelView::Test);
     frameAt(FrameId::ChannelEdit).enabled = false;
+    clearEditEntries();
 }
 
 void FormState::completeTonesAndRefresh(int row, int record) {

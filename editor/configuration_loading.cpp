@@ -34,6 +34,7 @@ void FormState::showLoadedChannels() {
 void FormState::showWorkingView() {
     channelView_ = ChannelView::Working;
     frameAt(FrameId::ChannelEdit).enabled = false;
+    clearEditEntries();
     setWorkingViewButtons();
     frameAt(FrameId::ScanList).visible = true;
 }

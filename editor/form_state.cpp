@@ -249,6 +249,7 @@ void FormState::resetConfiguration() {
     setComboText(SC::Bandwidth, v.bandwidth.toString());
 
     frameAt(FrameId::ChannelEdit).enabled = false;
+    clearEditEntries();
 
     blankAllChannels();
 
@@ -307,6 +308,14 @@ void FormState::closeEditPanel() {
         panelCheckAt(c).checked = false;
     }
     setLabelsEnabled({LabelId::BusyLock, LabelId::TailElimination}, false);
+    clearEditEntries();
+}
+
+void FormState::clearEditEntries() {
+    for (Entry e : {Entry::RxFrequency, Entry::TxFrequency, Entry::RxTone, Entry::TxTone})
+        entryAt(e).text.clear();
+    for (PanelCheck c : {PanelCheck::BusyLock, PanelCheck::TailElimination})
+        panelCheckAt(c).checked = false;
 }
 
 void FormState::setLabelsEnabled(std::initializer_list<LabelId> ids, bool enabled) {

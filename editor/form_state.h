@@ -148,6 +148,9 @@ class FormState {
     // ---- Reading ------------------------------------------------------------------------
     const ComboBox& combo(SettingCombo c) const;
     const CheckBox& check(SettingCheck c) const;
+    // Why a box shows the state it does, when that is not plain to see (a tick left in a greyed
+    // box that stops every write); empty otherwise. Follows the box's value and enabled state.
+    QString checkHint(SettingCheck c) const;
     const CheckBox& scanListBox(int box) const;  // box 0..14 stands for channel box + 1
     const ComboBox& entry(Entry e) const;
     const CheckBox& panelCheck(PanelCheck c) const;
@@ -218,6 +221,14 @@ class FormState {
     static char16_t testText(char16_t keyIn, const QString& listString, bool editBackspace);
     // The entries' key handlers, given the entry's current text and whether text is selected.
     static char16_t filterEntryKey(Entry e, char16_t key, const QString& text, bool hasSelection);
+    // A paste (or a drop) into an entry, once its characters have passed the key filter one by
+    // one: `kept` are those the filter let through, `result` what the entry would then hold. A
+    // paste must not turn into another value than the one pasted: it is refused when the filter
+    // dropped a character the entry shows (whitespace and control characters it never shows),
+    // or when the entry would not hold one plain number ("462.125.5"). Returns why, in the
+    // user's language, or nothing when the paste may stand.
+    static QString entryPasteRefusal(const QString& pasted, const QString& kept,
+                                     const QString& result);
     // A click on the list: selects the row and loads it into the panel. 1..16; 0 (a click
     // that leaves no row selected) changes nothing.
     void selectRow(int row);
@@ -269,6 +280,9 @@ class FormState {
     void setWorkingViewButtons();
     // The channel edit panel at rest, as after a confirm, a delete or a radio read.
     void closeEditPanel();
+    // The panel's entries emptied and its boxes unticked whenever it is closed, so that a greyed
+    // panel never shows a channel that is gone (deleted, confirmed into the list, replaced).
+    void clearEditEntries();
 
     // The settings blocks of a radio read.
     void applyScanReply(const codec::ReplyData& data);

@@ -86,6 +86,7 @@ void FormState::bandChanged() {
 
     frameAt(FrameId::Scan).enabled = true;
     frameAt(FrameId::ChannelEdit).enabled = false;
+    clearEditEntries();
 
     GuardScope suppressed(guards_.scanConfirmSuppressed, true);
     setCheck(SettingCheck::ScanEnabled, false);
@@ -165,6 +166,16 @@ void FormState::priorityScanChanged() {
 void FormState::revertChannelPicked() {
     if (combo(SettingCombo::RevertChannel).text.trimmed() == model::kRevertChannels[3])
         setCheck(SettingCheck::PriorityScan, true);
+}
+
+QString FormState::checkHint(SettingCheck c) const {
+    // Turning scan off leaves priority scan's tick in its greyed box, and the write refuses
+    // priority scan without a channel.
+    const CheckBox& box = check(c);
+    if (c == SettingCheck::PriorityScan && box.checked && !box.enabled &&
+        combo(SettingCombo::PriorityChannel).text == model::kOff)
+        return kPriorityScanStuckHint;
+    return {};
 }
 
 }  // namespace zq::editor

@@ -20,6 +20,10 @@ inline const QString kTxOutOfBandMessage =
 inline const QString kRxMissingMessage =
     QStringLiteral(QT_TRANSLATE_NOOP("zq572", "请注意，接受频率值不能为零？"));
 
+// Why a greyed box still holds its tick (shown as its tool tip).
+inline const QString kPriorityScanStuckHint = QStringLiteral(QT_TRANSLATE_NOOP(
+    "zq572", "优先扫描还勾选着，写频会因此被拒绝（扫描信道设置错误）。勾选信道扫描会取消它。"));
+
 // Captions of the channel frame, one per view, which are also the view buttons' captions.
 inline const QString kWorkingChannelsCaption =
     QStringLiteral(QT_TRANSLATE_NOOP("zq572", "信道参数"));

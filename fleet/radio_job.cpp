@@ -2,6 +2,7 @@
 
 #include "editor/form_state.h"
 #include "editor/prompter.h"
+#include "editor/values_held.h"
 #include "editor/write_verification.h"
 #include "transfer/read_from_radio.h"
 #include "transfer/write_to_radio.h"
@@ -22,8 +23,10 @@ class FailureKeeper final : public transfer::TransferObserver {
     void showProgress(int maximum) override { next_.showProgress(maximum); }
     void setProgress(int value) override { next_.setProgress(value); }
     void hideProgress() override { next_.hideProgress(); }
+    // The first message names the failure; a following one only adds advice to it.
     void showFailure(const QString& message) override {
-        failure_ = message;
+        // A message's further lines are advice; its first names the failure.
+        if (failure_.isEmpty()) failure_ = message.section(u'\n', 0, 0);
         next_.showFailure(message);
     }
 
@@ -63,6 +66,12 @@ RadioOutcome runRadioJob(const RadioJob& job, link::LinkSession& session,
         return outcome;
     }
 
+    // A value the radio cannot hold stops the write before its first byte.
+    if (const auto unwritable = unwritableValues(job.configuration); !unwritable.empty()) {
+        shown.showFailure(editor::unwritableValuesMessage(unwritable));
+        outcome.result = transfer::TransferResult::ValuesUnwritable;
+        return outcome;
+    }
     // What is about to go into the radio is kept first, whatever becomes of the write.
     keep(history, job.configuration, files::HistoryEvent::Write, port, outcome);
     outcome.result = transfer::writeToRadio(job.configuration, session, ports, shown);
@@ -75,7 +84,33 @@ RadioOutcome runRadioJob(const RadioJob& job, link::LinkSession& session,
     const codec::RadioReplies expected = transfer::expectedReadBack(job.configuration);
     outcome.differences = editor::verificationReport(
         expected, readBack.replies, transfer::blocksDiffering(expected, readBack.replies));
+    // The radio holding what the encoder made of a value is not enough: it must be what was
+    // asked.
+    if (outcome.differences.isEmpty())
+        outcome.differences =
+            editor::notHeldReport(editor::valuesNotHeld(job.configuration, readBack.replies));
     return outcome;
+}
+
+bool writeAdmitted(const model::RadioConfiguration& configuration, editor::Prompter& prompter) {
+    if (const auto unwritable = unwritableValues(configuration); !unwritable.empty()) {
+        prompter.tell(editor::unwritableValuesMessage(unwritable), editor::kSystemTitle,
+                      editor::MessageIcon::Warning);
+        return false;
+    }
+    return !writesEmptyConfiguration(configuration) ||
+           prompter.askOkCancel(editor::kEmptyWriteQuestion, editor::kConfirmTitle);
+}
+
+bool writesEmptyConfiguration(const model::RadioConfiguration& configuration) {
+    // Scan settings that cannot be written stop the write with their own message first.
+    return editor::holdsNoChannel(configuration) &&
+           transfer::scanSettingsWritable(configuration.settings);
+}
+
+std::vector<model::ConfigurationDifference> unwritableValues(
+    const model::RadioConfiguration& configuration) {
+    return editor::valuesNotHeld(configuration, transfer::expectedReadBack(configuration));
 }
 
 }  // namespace zq::fleet

@@ -1,15 +1,18 @@
 #pragma once
 
 #include "codec/radio_replies.h"
+#include "editor/prompter.h"
 #include "files/history.h"
 #include "link/link_session.h"
 #include "link/port_selection.h"
+#include "model/configuration_diff.h"
 #include "model/radio_configuration.h"
 #include "transfer/transfer_observer.h"
 
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace zq::fleet {
 
@@ -45,10 +48,24 @@ struct RadioOutcome {
     }
 };
 
+// The values of `configuration` that a radio cannot hold: what a read gives back after the
+// write differs from what was asked ("1.0" MHz comes back as 100.00000). Empty when every
+// value can be written.
+std::vector<model::ConfigurationDifference> unwritableValues(
+    const model::RadioConfiguration& configuration);
+
+// The checks before a write that a person answers: values the radio cannot hold are told
+// (titled "系统信息") and refuse the write; a configuration without any channel, which would
+// empty the radio, is asked about ("请确认"). True when the write may go ahead.
+bool writeAdmitted(const model::RadioConfiguration& configuration, editor::Prompter& prompter);
+// A write that would go ahead (its scan settings can be written) and empty every channel.
+bool writesEmptyConfiguration(const model::RadioConfiguration& configuration);
+
 // Runs one radio's job on the session's port and clock, in the calling thread. A write keeps
 // what it is about to send in `history` first, a read keeps what it found (`history` may be
-// null); `port` names the radio in the history's file names. Nothing of a read that broke off
-// is decoded or kept.
+// null); `port` names the radio in the history's file names. A write of a value the radio cannot
+// hold is refused before anything is kept or sent (ValuesUnwritable, told through the observer).
+// Nothing of a read that broke off is decoded or kept.
 RadioOutcome runRadioJob(const RadioJob& job, link::LinkSession& session,
                          link::PortSelection& ports, transfer::TransferObserver& observer,
                          files::History* history, const QString& port);

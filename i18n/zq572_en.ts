@@ -531,6 +531,46 @@
         <source>FIX：</source>
         <translation>FIX:</translation>
     </message>
+    <message>
+        <source>对讲机中现在只有写入了一部分的配置，请重新写频。</source>
+        <translation>The radio now holds a partly written configuration: write it again.</translation>
+    </message>
+    <message>
+        <source>信道扫描已勾选，但“选扫描信道”中一个信道也没有勾选。</source>
+        <translation>Channel scan is ticked, but no channel is ticked in the scan list.</translation>
+    </message>
+    <message>
+        <source>优先扫描已勾选，但优先扫描信道是 OFF。</source>
+        <translation>Priority scan is ticked, but the priority channel is OFF.</translation>
+    </message>
+    <message>
+        <source>优先扫描还勾选着（信道扫描关闭时它是灰的）：勾选信道扫描会取消它，然后可以再关闭信道扫描。</source>
+        <translation>Priority scan is still ticked (greyed while channel scan is off): ticking channel scan unticks it; channel scan can then be turned off again.</translation>
+    </message>
+    <message>
+        <source>优先扫描还勾选着，写频会因此被拒绝（扫描信道设置错误）。勾选信道扫描会取消它。</source>
+        <translation>Priority scan is still ticked, so a write is refused (scan channel settings invalid). Ticking channel scan unticks it.</translation>
+    </message>
+    <message>
+        <source>这些值对讲机存不下，没有写频：</source>
+        <translation>The radio cannot hold these values; nothing was written:</translation>
+    </message>
+    <message>
+        <source>要写入</source>
+        <translation>to write</translation>
+    </message>
+    <message>
+        <source>对讲机存为</source>
+        <translation>the radio would hold</translation>
+    </message>
+    <message>
+        <source>要写入的配置中没有任何信道：写频后对讲机中的所有信道都会被清空。确定要写频吗？</source>
+        <translation>The configuration to be written holds no channel: writing it empties every channel of the radio. Write it?</translation>
+    </message>
+    <message>
+        <source>“%1”不能照原样放进这个输入框，没有粘贴。</source>
+        <translation>“%1” cannot go into this entry as it is; nothing was pasted.</translation>
+    </message>
 </context>
 <context>
     <name>zq::app::AboutDialog</name>

@@ -27,6 +27,7 @@ enum class TransferResult {
     ScanSettingsInvalid,  // "扫描信道设置错误 !": nothing was sent
     NoRadio,              // "未连接对讲机!": the handshake was not answered
     ConnectionError,      // "连接错误,请重试!": a required acknowledgement was missing
+    ValuesUnwritable,     // a value the radio cannot hold was refused: nothing was sent
 };
 
 inline const QString kScanSettingsInvalidText =
@@ -34,6 +35,9 @@ inline const QString kScanSettingsInvalidText =
 inline const QString kNoRadioText = QStringLiteral(QT_TRANSLATE_NOOP("zq572", "未连接对讲机!"));
 inline const QString kConnectionErrorText =
     QStringLiteral(QT_TRANSLATE_NOOP("zq572", "连接错误,请重试!"));
+// Follows kConnectionErrorText when a write broke off: the blocks before it are in the radio.
+inline const QString kPartialWriteText =
+    QStringLiteral(QT_TRANSLATE_NOOP("zq572", "对讲机中现在只有写入了一部分的配置，请重新写频。"));
 inline const QString kReadingStatus = QStringLiteral(QT_TRANSLATE_NOOP("zq572", "正在读频..."));
 inline const QString kWritingStatus = QStringLiteral(QT_TRANSLATE_NOOP("zq572", "正在写频..."));
 

@@ -6,6 +6,8 @@
 #include "transfer/transfer_steps.h"
 #include "transfer/write_schedule.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <map>
 
@@ -61,18 +63,32 @@ void sendBlock(link::LinkSession& session, const WriteBlock& block, const codec:
 
 }  // namespace
 
-bool scanSettingsWritable(const model::Settings& settings) {
+const char* scanSettingsProblem(const model::Settings& settings) {
     const bool anyBox = std::ranges::any_of(settings.scanList, [](bool box) { return box; });
-    if (settings.scanEnabled && !anyBox) return false;
+    if (settings.scanEnabled && !anyBox)
+        return QT_TRANSLATE_NOOP("zq572", "信道扫描已勾选，但“选扫描信道”中一个信道也没有勾选。");
     // Checked whether scan is on or not: the radio would get priority scan without a channel.
-    return !(settings.priorityScan && settings.priorityChannel == model::kOff);
+    if (!settings.priorityScan || settings.priorityChannel != model::kOff) return nullptr;
+    // With scan off the box is greyed and cannot be unticked by itself.
+    return settings.scanEnabled
+               ? QT_TRANSLATE_NOOP("zq572", "优先扫描已勾选，但优先扫描信道是 OFF。")
+               : QT_TRANSLATE_NOOP("zq572",
+                                   "优先扫描还勾选着（信道扫描关闭时它是灰的）：勾选信道扫描会"
+                                   "取消它，然后可以再关闭信道扫描。");
+}
+
+bool scanSettingsWritable(const model::Settings& settings) {
+    return scanSettingsProblem(settings) == nullptr;
 }
 
 TransferResult writeToRadio(const model::RadioConfiguration& configuration,
                             link::LinkSession& session, link::PortSelection& ports,
                             TransferObserver& observer) {
-    if (!scanSettingsWritable(configuration.settings)) {
-        observer.showFailure(kScanSettingsInvalidText);
+    if (const char* problem = scanSettingsProblem(configuration.settings)) {
+        // The message stays the radio's own; the setting to mend follows on a second line.
+        observer.showFailure(
+            QCoreApplication::translate("zq572", kScanSettingsInvalidText.toUtf8().constData()) +
+            u'\n' + QCoreApplication::translate("zq572", problem));
         return TransferResult::ScanSettingsInvalid;
     }
 
@@ -84,7 +100,11 @@ TransferResult writeToRadio(const model::RadioConfiguration& configuration,
         sendBlock(session, block, blockData(block, configuration));
         session.take();
         if (block.ackRequired && !session.firstByteIs(codec::kAck)) {
-            endWithConnectionError(observer);
+            // No acknowledgement is required before blocks have been sent: the radio now holds
+            // the new blocks up to here and its old ones after them.
+            observer.showFailure(kConnectionErrorText);
+            observer.showFailure(kPartialWriteText);
+            endTransfer(observer);
             return TransferResult::ConnectionError;
         }
         if (block.progressStep) observer.setProgress(++progress);

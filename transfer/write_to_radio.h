@@ -19,6 +19,9 @@ TransferResult writeToRadio(const model::RadioConfiguration& configuration,
 
 // The checks made before anything is sent; true when the scan settings can be written.
 bool scanSettingsWritable(const model::Settings& settings);
+// Which scan setting stops the write, as a text for the user to translate
+// (QT_TRANSLATE_NOOP "zq572"); null when they can be written.
+const char* scanSettingsProblem(const model::Settings& settings);
 
 // Verify after write. What a read of the radio gives back after a write of `configuration`:
 // the data the write leaves in every block a read covers.

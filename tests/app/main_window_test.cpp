@@ -3,10 +3,14 @@
 #include "form_state_shown.h"
 #include "window_fixture.h"
 
+#include "editor/texts.h"
+#include "editor/values_held.h"
 #include "files/configuration_file.h"
+#include "transfer/transfer_observer.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
@@ -94,9 +98,12 @@ TEST_F(MainWindowTest, UserActionsRunTheRulesAndShowEverywhere) {
     rx->setFocus();
     QTest::keyClicks(rx, QStringLiteral("4x0y3.1z"));
     EXPECT_EQ(form().entry(editor::Entry::RxFrequency).text, QStringLiteral("403.1"));
+    // A paste the filter would change is refused whole; one it keeps goes in.
     QApplication::clipboard()->setText(QStringLiteral("2a5-6789012"));
     QTest::keyClick(rx, Qt::Key_V, Qt::ControlModifier);
-    // Pasted characters pass the filter one by one: letters dropped, nine characters at most.
+    EXPECT_EQ(rx->text(), QStringLiteral("403.1"));
+    QApplication::clipboard()->setText(QStringLiteral("2567\n"));
+    QTest::keyClick(rx, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(rx->text(), QStringLiteral("403.12567"));
     EXPECT_EQ(form().entry(editor::Entry::RxFrequency).text, rx->text());
     QLineEdit* rxTone = entryEditor(QStringLiteral("Combo10"));
@@ -215,6 +222,62 @@ TEST_F(MainWindowTest, ToolbarKeysAndMenuShortcutsRunTheirCommands) {
     EXPECT_EQ(form().combo(SettingCombo::PriorityChannel).text, QStringLiteral("CH01"));
     EXPECT_FALSE(form().check(SettingCheck::ScanEnabled).checked);
     expectWindowShowsForm(window());
+}
+
+// Scan turned off leaves priority scan ticked in its greyed box, which stops every write: the box
+// says why, and the write's message names it on its second line.
+TEST_F(MainWindowTest, AGreyedPriorityScanTickIsExplained) {
+    auto* priority = w.find<QCheckBox>(QStringLiteral("Check4"));
+    click(QStringLiteral("Check1"));
+    click(QStringLiteral("Check4"));
+    EXPECT_TRUE(priority->toolTip().isEmpty());
+    click(QStringLiteral("Check1"));  // asks; the recording prompter answers OK
+    ASSERT_TRUE(priority->isChecked());
+    ASSERT_FALSE(priority->isEnabled());
+    EXPECT_EQ(priority->toolTip(), editor::kPriorityScanStuckHint);
+    expectWindowShowsForm(window());
+
+    w.prompter.shown.clear();
+    EXPECT_EQ(window().writeToRadio(), transfer::TransferResult::ScanSettingsInvalid);
+    ASSERT_EQ(w.prompter.texts().size(), 1u);
+    const QStringList lines = w.prompter.texts()[0].split(u'\n');
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], transfer::kScanSettingsInvalidText);
+    EXPECT_TRUE(lines[1].startsWith(QString::fromUtf8("优先扫描还勾选着")))
+        << lines[1].toStdString();
+
+    click(QStringLiteral("Check1"));
+    EXPECT_FALSE(priority->isChecked());
+    EXPECT_TRUE(priority->toolTip().isEmpty());
+}
+
+// A configuration without channels would empty the radio: the window asks first ("请确认"), and
+// Cancel sends nothing. Values the radio cannot hold are refused with their channel and field.
+TEST_F(MainWindowTest, WritesThatWouldEmptyOrMisprogramTheRadioStopFirst) {
+    w.prompter.answer(false);
+    EXPECT_EQ(window().writeToRadio(), transfer::TransferResult::ValuesUnwritable);
+    ASSERT_EQ(w.prompter.shown.size(), 1u);
+    EXPECT_TRUE(w.prompter.shown[0].question);
+    EXPECT_EQ(w.prompter.shown[0].title, editor::kConfirmTitle);
+    EXPECT_EQ(w.prompter.shown[0].text, editor::kEmptyWriteQuestion);
+    EXPECT_TRUE(window().isEnabled());
+
+    const QString saved = w.settings.file(QStringLiteral("bad.zml"));
+    {
+        editor::FormState form(w.prompter);
+        files::openConfiguration(form, QStringLiteral(ZQ_GOLDEN_DIR "/writable.zml"));
+        form.loadChannelField(1, model::Field::RxFrequency, QStringLiteral("1.0"));
+        ASSERT_EQ(files::saveConfiguration(form, saved), files::SaveResult::Saved);
+    }
+    w.dialogs.answer(saved);
+    window().openFile();
+    w.prompter.shown.clear();
+    EXPECT_EQ(window().writeToRadio(), transfer::TransferResult::ValuesUnwritable);
+    ASSERT_EQ(w.prompter.shown.size(), 1u);
+    EXPECT_FALSE(w.prompter.shown[0].question);
+    EXPECT_EQ(w.prompter.shown[0].title, editor::kSystemTitle);
+    EXPECT_TRUE(w.prompter.shown[0].text.contains(QStringLiteral("\nCH01 ")))
+        << w.prompter.shown[0].text.toStdString();
 }
 
 TEST_F(MainWindowTest, SaveOpenAndPrintGoThroughTheDialogs) {

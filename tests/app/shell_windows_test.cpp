@@ -113,50 +113,93 @@ TEST(MessageBoxPrompter, ShowsBoxesWithTheirTitlesIconsAndButtons) {
     EXPECT_EQ(seen.icon, QMessageBox::Warning);
 }
 
-// Text reaches a frequency entry only through its key filter, however it comes.
+// Text reaches a frequency entry only through its key filter, however it comes. Typed text
+// and an input method's text lose what the filter refuses; a paste or a drop the filter would
+// change is refused whole, so that it never turns into another value than the one pasted.
 TEST(EntryLineEdit, EveryWayInPassesTheKeyFilter) {
     const auto filter = [](char16_t key, const QString& text, bool selected) {
         return editor::FormState::filterEntryKey(editor::Entry::RxFrequency, key, text, selected);
     };
+    const auto paste = [](const QString& offered) {
+        return [offered](EntryLineEdit& e) {
+            QApplication::clipboard()->setText(offered);
+            QTest::keyClick(&e, Qt::Key_V, Qt::ControlModifier);
+        };
+    };
+    const auto drop = [](const QString& offered) {
+        return [offered](EntryLineEdit& e) {
+            QMimeData data;
+            data.setText(offered);
+            // As a drag arrives: entering, then dropping.
+            QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(&e, &enter);
+            QDropEvent dropped(QPointF(2, 2), Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(&e, &dropped);
+        };
+    };
     const QString offered = QStringLiteral("4x0y3.1z2345678");
-    const QString expected = QStringLiteral("403.12345");  // letters dropped, nine at most
-    const std::vector<std::pair<const char*, std::function<void(EntryLineEdit&)>>> ways{
-        {"typed", [&](EntryLineEdit& e) { QTest::keyClicks(&e, offered); }},
-        {"pasted",
-         [&](EntryLineEdit& e) {
-             QApplication::clipboard()->setText(offered);
-             QTest::keyClick(&e, Qt::Key_V, Qt::ControlModifier);
-         }},
-        {"dropped",
-         [&](EntryLineEdit& e) {
-             QMimeData data;
-             data.setText(offered);
-             // As a drag arrives: entering, then dropping.
-             QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, {});
-             QApplication::sendEvent(&e, &enter);
-             QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &data, Qt::LeftButton, {});
-             QApplication::sendEvent(&e, &drop);
-         }},
+    const QString filtered = QStringLiteral("403.12345");  // letters dropped, nine at most
+    const struct {
+        const char* name;
+        std::function<void(EntryLineEdit&)> way;
+        QString expected;  // empty: refused, the entry unchanged
+    } ways[] = {
+        {"typed", [&](EntryLineEdit& e) { QTest::keyClicks(&e, offered); }, filtered},
         {"input method",
          [&](EntryLineEdit& e) {
              QInputMethodEvent commit;
              commit.setCommitString(offered);
              QApplication::sendEvent(&e, &commit);
-         }},
+         },
+         filtered},
+        {"pasted", paste(offered), {}},
+        {"dropped", drop(offered), {}},
+        {"pasted, a number", paste(QStringLiteral("462.125\n")), QStringLiteral("462.125")},
+        {"pasted, two points", paste(QStringLiteral("462.125.5")), {}},
+        {"dropped, a number", drop(QStringLiteral("435.0125")), QStringLiteral("435.0125")},
     };
-    for (const auto& [name, way] : ways) {
+    for (const auto& [name, way, expected] : ways) {
         SCOPED_TRACE(name);
         EntryLineEdit entry(filter);
         entry.show();
         entry.setFocus();
         QStringList edits;
+        QStringList refusals;
         QObject::connect(&entry, &QLineEdit::textEdited,
                          [&](const QString& text) { edits << text; });
+        QObject::connect(&entry, &EntryLineEdit::pasteRefused,
+                         [&](const QString& reason) { refusals << reason; });
         way(entry);
         EXPECT_EQ(entry.text(), expected);
-        ASSERT_FALSE(edits.isEmpty());
-        EXPECT_EQ(edits.last(), expected);
+        if (expected.isEmpty()) {
+            EXPECT_TRUE(edits.isEmpty());
+            ASSERT_EQ(refusals.size(), 1);
+            EXPECT_TRUE(refusals[0].contains(QStringLiteral("462.125.5")) ||
+                        refusals[0].contains(offered))
+                << refusals[0].toStdString();
+        } else {
+            EXPECT_TRUE(refusals.isEmpty());
+            ASSERT_FALSE(edits.isEmpty());
+            EXPECT_EQ(edits.last(), expected);
+        }
     }
+}
+
+// A refused paste leaves a tone entry exactly as it was: its text and the selection it replaced.
+TEST(EntryLineEdit, ARefusedPasteChangesNothing) {
+    EntryLineEdit entry([](char16_t key, const QString& text, bool selected) {
+        return editor::FormState::filterEntryKey(editor::Entry::RxTone, key, text, selected);
+    });
+    entry.show();
+    entry.setText(QStringLiteral("88.5"));
+    entry.setSelection(0, 2);
+    QApplication::clipboard()->setText(QStringLiteral("D023N"));
+    QTest::keyClick(&entry, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(entry.text(), QStringLiteral("88.5"));
+    EXPECT_EQ(entry.selectedText(), QStringLiteral("88"));
+    QApplication::clipboard()->setText(QStringLiteral("67"));
+    QTest::keyClick(&entry, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(entry.text(), QStringLiteral("67.5"));
 }
 
 using test_support::hasChinese;

@@ -196,6 +196,7 @@ TEST_F(WindowTransferTest, FleetWriteShowsEachRadiosEndAndFreesTheWindowAfterwar
 
 // A history that cannot be written is told once in a run, and never stops a transfer.
 TEST_F(WindowTransferTest, AHistoryThatCannotBeWrittenIsToldOnce) {
+    openPreparedFile();  // channels to write: an empty configuration would be asked about
     radio.stop();
     writeAll(w->settings.file(QStringLiteral("data")), "a file where the folder should be");
     w->window->writeToRadio();

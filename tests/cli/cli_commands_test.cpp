@@ -192,4 +192,44 @@ TEST(ExitCodes, AreStable) {
     EXPECT_EQ(toInt(ExitCode::AckMissing), 4);
     EXPECT_EQ(toInt(ExitCode::FileRejected), 5);
     EXPECT_EQ(toInt(ExitCode::ScanSettingsInvalid), 6);
+    EXPECT_EQ(toInt(ExitCode::ValuesUnwritable), 5);
+}
+
+// A file of the model line alone is a configuration without channels: written, it would empty
+// the radio. Without --allow-empty it is refused before any port is looked at, unless a person
+// says yes; with it (or a yes) the write goes on to the port, here one where no radio answers.
+TEST_F(CliTest, AFileWithoutChannelsIsWrittenOnlyWhenAllowed) {
+    const QString modelOnly = path("model-only.zml");
+    ASSERT_TRUE(zq::test_support::writeAll(modelOnly, "\"ZQ-572\"\r\n"));
+    const QString port = path("no-such-port");
+    struct Case {
+        const char* name;
+        QStringList extra;
+        const char* answer;  // typed at the question; null: no one to ask
+        ExitCode code;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"refused", {}, nullptr, ExitCode::ValuesUnwritable},
+             {"allowed", {"--allow-empty"}, nullptr, ExitCode::NoRadio},
+             {"answered yes", {}, "y\n", ExitCode::NoRadio},
+             {"answered no", {}, "n\n", ExitCode::ValuesUnwritable},
+             {"no answer", {}, "", ExitCode::ValuesUnwritable},
+         }) {
+        SCOPED_TRACE(c.name);
+        QString typed = QString::fromLatin1(c.answer ? c.answer : "");
+        QTextStream input(&typed);
+        const Outcome r = zq::test_support::runCaptured(
+            QStringList{"write", "--port", port, modelOnly} + c.extra,
+            {path("settings"), path("data"), c.answer ? &input : nullptr});
+        EXPECT_EQ(r.code, c.code) << r.err.toStdString();
+        EXPECT_EQ(r.err.contains(QString::fromUtf8("写频后对讲机中的所有信道都会被清空")),
+                  c.answer != nullptr)
+            << r.err.toStdString();
+    }
+    // A file with channels is never asked about.
+    const Outcome r =
+        zq::test_support::runCaptured({"write", "--port", port, golden("writable.zml")},
+                                      {path("settings"), path("data"), nullptr});
+    EXPECT_EQ(r.code, ExitCode::NoRadio) << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains("--allow-empty"));
 }

@@ -63,7 +63,7 @@ TEST_P(CliFleet, EveryRadioEndsOnItsOwnAndTheFirstFailureGivesTheStatus) {
     for (const QString& port : ports) arguments << "--port" << port;
     const QString outDir = folder.file("out");
     if (c.write)
-        arguments << "--verify" << QStringLiteral(ZQ_GOLDEN_DIR "/all_kinds.zml") << "--trace"
+        arguments << "--verify" << QStringLiteral(ZQ_GOLDEN_DIR "/writable.zml") << "--trace"
                   << folder.file("fleet.trace");
     else
         arguments << "--out-dir" << outDir;

@@ -55,13 +55,25 @@ QString saveUnscannableFile(const QString& path) {
     return path;
 }
 
+// A good file with receive frequencies the radio cannot hold: 1.0 MHz has no hundreds digit
+// and 999999999 has no decimal point where the radio keeps it.
+QString saveUnwritableFile(const QString& path) {
+    test_support::RecordingPrompter prompter;
+    editor::FormState form(prompter);
+    files::openConfiguration(form, QStringLiteral(ZQ_GOLDEN_DIR "/writable.zml"));
+    form.loadChannelField(1, model::Field::RxFrequency, QStringLiteral("1.0"));
+    form.loadChannelField(2, model::Field::RxFrequency, QStringLiteral("999999999"));
+    files::saveConfiguration(form, path);
+    return path;
+}
+
 }  // namespace
 
 TEST_F(CliTransfer, WriteThenReadBackGivesTheSameRadio) {
     startRadio();
     const QString port = folder.file("radio");
     const CommandRun written =
-        run({"write", "--port", port, QStringLiteral(ZQ_GOLDEN_DIR "/all_kinds.zml"), "--trace",
+        run({"write", "--port", port, QStringLiteral(ZQ_GOLDEN_DIR "/writable.zml"), "--trace",
              folder.file("write.trace")});
     ASSERT_EQ(written.code, cli::ExitCode::Success) << written.err.toStdString();
     // The emulator is looked at only while its thread is stopped.
@@ -101,16 +113,36 @@ TEST_F(CliTransfer, WriteThenReadBackGivesTheSameRadio) {
 TEST_F(CliTransfer, FailuresEndWithTheirMessagesAndExitStatus) {
     startRadio({.stopAfterBlock = 12});
     const QString port = folder.file("radio");
-    const QString file = QStringLiteral(ZQ_GOLDEN_DIR "/all_kinds.zml");
+    const QString file = QStringLiteral(ZQ_GOLDEN_DIR "/writable.zml");
 
     const CommandRun stopped = run({"write", "--port", port, file});
     EXPECT_EQ(stopped.code, cli::ExitCode::AckMissing);
-    EXPECT_EQ(stopped.err, QString::fromUtf8("连接错误,请重试!\n"));
+    EXPECT_EQ(stopped.err, QString::fromUtf8("连接错误,请重试!\n"
+                                             "对讲机中现在只有写入了一部分的配置，请重新写频。\n"));
 
     const CommandRun unscannable =
         run({"write", "--port", port, saveUnscannableFile(folder.file("scan.zml"))});
     EXPECT_EQ(unscannable.code, cli::ExitCode::ScanSettingsInvalid);
-    EXPECT_EQ(unscannable.err, QString::fromUtf8("扫描信道设置错误 !\n"));
+    EXPECT_EQ(unscannable.err,
+              QString::fromUtf8("扫描信道设置错误 !\n"
+                                "信道扫描已勾选，但“选扫描信道”中一个信道也没有勾选。\n"));
+
+    // Values the radio cannot hold are refused before the port is touched, each by its channel
+    // and field; a file without channels would empty the radio and needs --allow-empty.
+    const CommandRun unwritable = run(
+        {"write", "--port", port, saveUnwritableFile(folder.file("unwritable.zml")), "--verify"});
+    EXPECT_EQ(unwritable.code, cli::ExitCode::ValuesUnwritable);
+    EXPECT_EQ(toInt(unwritable.code), 5);
+    EXPECT_EQ(
+        unwritable.err,
+        QString::fromUtf8("这些值对讲机存不下，没有写频：\n"
+                          "CH01 接收频率MHz: 要写入 001.00000, 对讲机存为 100.00000\n"
+                          "CH02 接收频率MHz: 要写入 999999999.00000, 对讲机存为 999.99999\n"));
+    const QString modelOnly = folder.file("model-only.zml");
+    test_support::writeAll(modelOnly, "\"ZQ-572\"\r\n");
+    const CommandRun empty = run({"write", "--port", port, modelOnly});
+    EXPECT_EQ(empty.code, cli::ExitCode::ValuesUnwritable);
+    EXPECT_TRUE(empty.err.contains("--allow-empty")) << empty.err.toStdString();
 
     const CommandRun rejected = run({"write", "--port", port, folder.file("missing.zml")});
     EXPECT_EQ(rejected.code, cli::ExitCode::FileRejected);
@@ -129,7 +161,7 @@ TEST_F(CliTransfer, FailuresEndWithTheirMessagesAndExitStatus) {
 TEST_F(CliTransfer, VerifyAfterWriteFindsAChangedByte) {
     startRadio();
     const QString port = folder.file("radio");
-    const QString file = QStringLiteral(ZQ_GOLDEN_DIR "/all_kinds.zml");
+    const QString file = QStringLiteral(ZQ_GOLDEN_DIR "/writable.zml");
     const CommandRun good = run({"write", "--port", port, file, "--verify"});
     ASSERT_EQ(good.code, cli::ExitCode::Success) << good.err.toStdString();
     EXPECT_TRUE(good.err.contains("verified")) << good.err.toStdString();

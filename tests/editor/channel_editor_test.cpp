@@ -3,6 +3,8 @@
 #include "tests/editor/form_fixture.h"
 #include "tests/support/form_state_test_access.h"
 
+#include <functional>
+
 namespace zq::editor::testing {
 namespace {
 
@@ -148,8 +150,42 @@ TEST_F(FormTest, ConfirmStoresTheFlagsAndClosesThePanel) {
                       LabelId::BusyLock, LabelId::TailElimination})
         EXPECT_FALSE(form.label(l).enabled);
     EXPECT_FALSE(form.button(ButtonId::Delete).enabled || form.button(ButtonId::Confirm).enabled);
-    // The entries keep what was confirmed.
-    EXPECT_EQ(form.entry(Entry::RxFrequency).text, "410.125");
+    // The greyed panel shows no channel; the list shows what was confirmed.
+    EXPECT_EQ(form.entry(Entry::RxFrequency).text, "");
+}
+
+// Whatever closes the panel empties it, so that its greyed entries never show a channel that
+// was deleted, has been replaced, or belongs to the other view.
+TEST_F(FormTest, AClosedPanelShowsNoChannel) {
+    const struct {
+        const char* name;
+        std::function<void(FormState&)> close;
+    } cases[] = {
+        {"delete", [](FormState& f) { f.deleteChannel(); }},
+        {"confirm", [](FormState& f) { f.confirmChannel(); }},
+        {"test view", [](FormState& f) { f.showTestChannels(); }},
+        {"working view", [](FormState& f) { f.showWorkingChannels(); }},
+        {"new", [](FormState& f) { f.resetConfiguration(); }},
+        {"band change", [](FormState& f) { f.chooseBand(0); }},
+        {"file loaded", [](FormState& f) { f.showWorkingView(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingPrompter quiet;
+        FormState f(quiet);
+        f.loadChannelField(3, Field::RxFrequency, "410.125");
+        f.loadChannelField(3, Field::RxTone, "D023N");
+        f.loadChannelField(3, Field::TxTone, "67.0");
+        f.loadChannelField(3, Field::BusyLock, "Yes");
+        f.selectRow(3);
+        ASSERT_EQ(f.entry(Entry::RxFrequency).text, "410.12500");
+        c.close(f);
+        EXPECT_FALSE(f.frame(FrameId::ChannelEdit).enabled);
+        for (Entry e : {Entry::RxFrequency, Entry::TxFrequency, Entry::RxTone, Entry::TxTone})
+            EXPECT_EQ(f.entry(e).text, "") << static_cast<int>(e);
+        for (PanelCheck p : {PanelCheck::BusyLock, PanelCheck::TailElimination})
+            EXPECT_FALSE(f.panelCheck(p).checked);
+    }
 }
 
 TEST_F(FormTest, ConfirmActsOnTheRowSelectedNow) {
@@ -370,6 +406,60 @@ TEST(TestText, AllowsListedCharactersWithoutRegardToCase) {
     for (const Case& c : cases) {
         const char16_t got = FormState::testText(c.key, c.list, c.backspace);
         EXPECT_EQ(got, c.passes ? c.key : 0) << int(c.key) << " in " << c.list;
+    }
+}
+
+// A paste must not turn into another value than the one pasted: the key filter lets its
+// characters through one by one, and the paste stands only when nothing the entry shows was
+// dropped and the entry then holds one plain number.
+TEST(EntryPaste, ARefusedPasteIsOneTheFilterWouldChange) {
+    struct Case {
+        Entry entry;
+        const char* before;  // the entry's text; the paste goes at its end
+        bool selected;       // the whole text is selected and replaced
+        const char* pasted;
+        bool refused;
+    };
+    const Case cases[] = {
+        {Entry::RxTone, "", false, "D023N", true},  // would be 023, read as 23 then 67.0
+        {Entry::RxTone, "", false, "67.0", false},
+        {Entry::RxTone, "", false, " 88.5\r\n", false},  // blanks and line ends are never shown
+        {Entry::RxTone, "", false, "88.5 Hz", true},
+        {Entry::RxTone, "", false, "123.45", true},  // the sixth character would be cut
+        {Entry::RxTone, "OFF", false, "67", true},   // "OFF67" is no number
+        {Entry::RxTone, "OFF", true, "67", false},
+        {Entry::RxFrequency, "", false, "462.125.5", true},  // would be saved as 462.12500
+        {Entry::RxFrequency, "", false, "462.125", false},
+        {Entry::RxFrequency, "", false, "462.1250\t", false},
+        {Entry::RxFrequency, "", false, "462,125", true},
+        {Entry::RxFrequency, "", false, "4621250000", true},  // the tenth digit would be cut
+        {Entry::RxFrequency, "462.", false, "125", false},
+        {Entry::RxFrequency, "462.1", false, ".25", true},
+        {Entry::RxFrequency, "400.00000", false, "1", true},  // full: nothing would be pasted
+        {Entry::RxFrequency, "400.00000", true, "435.1", false},
+        {Entry::TxFrequency, "", false, "", false},
+        {Entry::TxFrequency, "", false, "-435", true},
+        {Entry::TxFrequency, "", false, "４３５", true},  // full-width digits are not the filter's
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pasted);
+        // As the entry pastes: each character through the filter, as if typed.
+        QString text = QString::fromUtf8(c.before);
+        bool selected = c.selected;
+        QString kept;
+        for (const QChar ch : QString::fromUtf8(c.pasted)) {
+            if (FormState::filterEntryKey(c.entry, ch.unicode(), text, selected) == 0) continue;
+            if (selected) text.clear();
+            selected = false;
+            text.append(ch);
+            kept.append(ch);
+        }
+        const QString refusal =
+            FormState::entryPasteRefusal(QString::fromUtf8(c.pasted), kept, text);
+        EXPECT_EQ(!refusal.isEmpty(), c.refused) << refusal.toStdString();
+        if (c.refused) {
+            EXPECT_TRUE(refusal.contains(QString::fromUtf8(c.pasted).simplified()));
+        }
     }
 }
 

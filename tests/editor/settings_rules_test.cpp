@@ -322,5 +322,23 @@ TEST_F(FormTest, ConfigurationReadsTheControls) {
     EXPECT_EQ(c.channels, form.channels());
 }
 
+// Turning scan off greys priority scan but leaves its tick, and a write then refuses priority
+// scan without a channel: the box says why for as long as that lasts.
+TEST_F(FormTest, AGreyedPriorityScanTickSaysWhyItStopsAWrite) {
+    form.setCheck(SettingCheck::ScanEnabled, true);
+    form.setCheck(SettingCheck::PriorityScan, true);
+    EXPECT_EQ(form.checkHint(SettingCheck::PriorityScan), "");
+    form.setCheck(SettingCheck::ScanEnabled, false);
+    ASSERT_TRUE(form.check(SettingCheck::PriorityScan).checked);
+    ASSERT_FALSE(form.check(SettingCheck::PriorityScan).enabled);
+    EXPECT_EQ(form.checkHint(SettingCheck::PriorityScan), kPriorityScanStuckHint);
+    for (SettingCheck other : {SettingCheck::ScanEnabled, SettingCheck::BatterySave})
+        EXPECT_EQ(form.checkHint(other), "");
+    // Ticking scan again unticks priority scan: nothing left to explain.
+    form.setCheck(SettingCheck::ScanEnabled, true);
+    EXPECT_FALSE(form.check(SettingCheck::PriorityScan).checked);
+    EXPECT_EQ(form.checkHint(SettingCheck::PriorityScan), "");
+}
+
 }  // namespace
 }  // namespace zq::editor::testing

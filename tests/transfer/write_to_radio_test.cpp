@@ -71,7 +71,15 @@ TEST_F(WriteToRadio, ScanSettingsThatCannotBeWrittenStopBeforeAnythingIsSent) {
 
     EXPECT_TRUE(link.sent().isEmpty());
     EXPECT_FALSE(observer.everDisabled);
-    EXPECT_EQ(observer.failures, std::vector<QString>(2, QString::fromUtf8("扫描信道设置错误 !")));
+    // The radio's own message, then the setting that stops the write: a greyed box keeps its
+    // tick when scan is turned off, so the user must be told where to look.
+    EXPECT_EQ(observer.failures,
+              (std::vector<QString>{
+                  QString::fromUtf8("扫描信道设置错误 !\n"
+                                    "信道扫描已勾选，但“选扫描信道”中一个信道也没有勾选。"),
+                  QString::fromUtf8("扫描信道设置错误 !\n"
+                                    "优先扫描还勾选着（信道扫描关闭时它是灰的）：勾选信道扫描会"
+                                    "取消它，然后可以再关闭信道扫描。")}));
 }
 
 TEST_F(WriteToRadio, WholeWriteFollowsThePacingOfEveryBlock) {
@@ -144,7 +152,11 @@ TEST_F(WriteToRadio, EveryRequiredAcknowledgementIsChecked) {
         EXPECT_EQ(result, required ? TransferResult::ConnectionError : TransferResult::Success)
             << nakAt;
         EXPECT_EQ((l.sent().size() - 10) / 12, required ? nakAt : 73) << nakAt;
-        const std::vector<QString> failures{QString::fromUtf8("连接错误,请重试!")};
+        // Blocks went before the first one that needs an acknowledgement: the radio is left
+        // half-written, and the user is told so after the radio's own message.
+        const std::vector<QString> failures{
+            QString::fromUtf8("连接错误,请重试!"),
+            QString::fromUtf8("对讲机中现在只有写入了一部分的配置，请重新写频。")};
         EXPECT_EQ(o.failures, required ? failures : std::vector<QString>{}) << nakAt;
         EXPECT_TRUE(o.windowEnabled);
         EXPECT_FALSE(o.progressVisible);
