@@ -312,7 +312,7 @@ TEST_F(ChannelPlanTest, BadInputIsReportedAndChangesNothing) {
         int imported = 0;
     };
     const Case cases[] = {
-        {"a missing file", QByteArray(), {{0, "No such file or directory"}}},
+        {"a missing file", QByteArray(), {{0, "文件不存在"}}},
         {"an empty file", "", {{1, kNotAPlan}}},
         {"another header", "Location,Name,Frequency\r\n1,,410.0\r\n", {{1, kNotAPlan}}},
         {"a header in another case", plan({}).toLower(), {{1, kNotAPlan}}},
@@ -414,7 +414,7 @@ TEST_F(ChannelPlanTest, BadInputIsReportedAndChangesNothing) {
 
     FormState into(prompter);
     const CsvImportResult folderResult = importChannelsCsv(into, folder.path());
-    EXPECT_EQ(folderResult.problems, (std::vector<CsvProblem>{{0, "is a folder"}}));
+    EXPECT_EQ(folderResult.problems, (std::vector<CsvProblem>{{0, "是文件夹"}}));
 
     QBuffer buffer;
     buffer.setData(plan({good}));
