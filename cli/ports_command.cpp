@@ -68,14 +68,20 @@ ExitCode runPorts(CommandContext& context) {
     }
 
     const std::optional<std::int16_t> stored = settings.readPortNumber();
-    out << "\nCOM1..COM4 as the program uses them (" << QDir::toNativeSeparators(mapPath)
-        << (QFileInfo::exists(mapPath) ? "" : ", not present: defaults") << "):\n";
+    out << "\nCOM1..COM4 as the program uses them ("
+        << (mapPath.isEmpty()
+                ? QStringLiteral("no settings folder: defaults")
+                : QDir::toNativeSeparators(mapPath) +
+                      (QFileInfo::exists(mapPath) ? QString()
+                                                  : QStringLiteral(", not present: defaults")))
+        << "):\n";
     for (int n = link::kFirstPortNumber; n <= link::kLastPortNumber; ++n) {
         const QString device = map.deviceFor(n);
         out << "  COM" << n << " = " << device << deviceState(device)
             << (stored && *stored == n ? "  <- chosen" : "") << '\n';
     }
-    out << "Chosen port kept in " << QDir::toNativeSeparators(settings.locate()) << '\n';
+    if (const QString kept = settings.locate(); !kept.isEmpty())
+        out << "Chosen port kept in " << QDir::toNativeSeparators(kept) << '\n';
     return ExitCode::Success;
 }
 
