@@ -114,7 +114,7 @@ class TemporaryFile {
     bool createdMode(mode_t& mode) const {
         struct stat st {};
         if (::fstat(fd_, &st) != 0) return false;
-        mode = st.st_mode & 07777;
+        mode = st.st_mode & 0777;
         return true;
     }
 
@@ -193,7 +193,8 @@ mode_t finalMode(mode_t mode, const WriteOptions& options) {
     return mode;
 }
 
-// What is at `target` as a file to replace: its permission bits, none when nothing is there, or
+// What is at `target` as a file to replace: its permission bits (read, write and execute only:
+// a set-user-ID bit is never carried over), none when nothing is there, or
 // why it may not be replaced. A link is followed only when the options say so, and then
 // `target` becomes the file it points to.
 FileResult inspectTarget(QByteArray& target, const QString& path, const WriteOptions& options,
@@ -213,7 +214,7 @@ FileResult inspectTarget(QByteArray& target, const QString& path, const WriteOpt
     }
     if (S_ISDIR(st.st_mode)) return FileResult(FileProblem::Folder, path);
     if (!S_ISREG(st.st_mode)) return FileResult(FileProblem::NotRegularFile, path);
-    mode = st.st_mode & 07777;
+    mode = st.st_mode & 0777;
     return {};
 }
 
