@@ -16,6 +16,7 @@
 #include "files/report_printer.h"
 #include "fleet/radio_job.h"
 #include "i18n/shown_text.h"
+#include "link/tool_settings.h"
 #include "service/calibration_record.h"
 #include "service/service_credentials.h"
 #include "transfer/read_from_radio.h"
@@ -36,7 +37,7 @@
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSettings>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeView>
@@ -509,8 +510,9 @@ void MainWindow::exportCsv() {
     if (!path) return;
     const files::CsvExportResult result = files::exportChannelsCsv(form_.configuration(), *path);
     if (!result.ok)
-        setup_.prompter.tell(tr("CSV 文件无法保存：%1").arg(result.error), editor::kSystemTitle,
-                             editor::MessageIcon::Warning);
+        setup_.prompter.tell(
+            tr("CSV 文件无法保存：%1").arg(result.error) + u'\n' + QDir::toNativeSeparators(*path),
+            editor::kSystemTitle, editor::MessageIcon::Warning);
 }
 
 void MainWindow::openPortSettings() {
@@ -522,6 +524,10 @@ void MainWindow::openPortSettings() {
     if (dialog.result() != QDialog::Accepted) return;
     QString error;
     const QString path = ports_.settingsFile().siblingPath(link::kPortsFileName);
+    if (path.isEmpty()) {
+        tellSettingsFolderProblem();
+        return;
+    }
     if (!link::PortMap::rewriteFile(path, dialog.chosenDevices(), error)) {
         setup_.prompter.tell(tr("端口设置无法保存：%1").arg(error), editor::kSystemTitle,
                              editor::MessageIcon::Warning);
@@ -581,25 +587,45 @@ void MainWindow::setWorkingAreaEnabled(bool enabled) {
 }
 
 QString MainWindow::ownSettingsPath() const {
-    return ports_.settingsFile().siblingPath(u"zq572.conf");
+    return ports_.settingsFile().siblingPath(link::kToolSettingsFileName);
 }
 
 bool MainWindow::verifyAfterWrite() const {
     // Off until chosen, so that a plain write behaves as it always has.
-    return QSettings(ownSettingsPath(), QSettings::IniFormat)
-        .value(QStringLiteral("verifyAfterWrite"), false)
-        .toBool();
+    const QString path = ownSettingsPath();
+    return !path.isEmpty() && link::readVerifyAfterWrite(path);
 }
 
 void MainWindow::setVerifyAfterWrite(bool on) {
-    QSettings(ownSettingsPath(), QSettings::IniFormat)
-        .setValue(QStringLiteral("verifyAfterWrite"), on);
-    if (verifyItem_ && verifyItem_->isChecked() != on) verifyItem_->setChecked(on);
+    const QString path = ownSettingsPath();
+    if (path.isEmpty()) {
+        tellSettingsFolderProblem();
+    } else if (const storage::FileResult stored = link::writeVerifyAfterWrite(path, on);
+               !stored.ok()) {
+        setup_.prompter.tell(
+            tr("设置无法保存：%1").arg(stored.reason()) + u'\n' + QDir::toNativeSeparators(path),
+            editor::kSystemTitle, editor::MessageIcon::Warning);
+    }
+    // The check mark shows what is stored, so a setting that could not be kept is not shown.
+    const bool stored = verifyAfterWrite();
+    if (verifyItem_ && verifyItem_->isChecked() != stored) {
+        const QSignalBlocker blocker(verifyItem_);
+        verifyItem_->setChecked(stored);
+    }
 }
 
+void MainWindow::tellSettingsFolderProblem() {
+    setup_.prompter.tell(ports_.settingsFile().problem(), editor::kSystemTitle,
+                         editor::MessageIcon::Warning);
+}
+
+// Without a file manager to show it, the folder's path is told, so the user can go there.
 void MainWindow::showHistoryFolder() {
     QDir().mkpath(history_.folder());
-    setup_.dialogs.showFolder(history_.folder());
+    if (!setup_.dialogs.showFolder(history_.folder()))
+        setup_.prompter.tell(tr("无法打开文件管理器。历史记录文件夹是：\n%1")
+                                 .arg(QDir::toNativeSeparators(history_.folder())),
+                             editor::kSystemTitle, editor::MessageIcon::None);
 }
 
 void MainWindow::afterTransfer() {
@@ -617,8 +643,12 @@ void MainWindow::openServiceMode() {
         openCalibrationWindow();
         return;
     }
-    const service::ServiceCredentials credentials =
-        service::ServiceCredentials::loadOrCreate(credentialsPath());
+    const QString path = credentialsPath();
+    if (path.isEmpty()) {
+        tellSettingsFolderProblem();
+        return;
+    }
+    const service::ServiceCredentials credentials = service::ServiceCredentials::loadOrCreate(path);
     LoginDialog login(
         credentials, serviceState_, setup_.prompter, clock_, [this] { openCalibrationWindow(); },
         this);

@@ -113,6 +113,8 @@ class MainWindow final : public QMainWindow {
     void tellVerification(const QStringList& differences);
     void setWorkingAreaEnabled(bool enabled);
     QString ownSettingsPath() const;
+    // When neither settings folder can be used: says so, with each folder's reason.
+    void tellSettingsFolderProblem();
 
     // Runs a change of the form state and shows what it changed. `touched` is the control the
     // user acted on: it is shown in full afterwards, since a rule may have refused the change

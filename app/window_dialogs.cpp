@@ -28,8 +28,8 @@ void QtWindowDialogs::runModal(QDialog& dialog) {
     dialog.exec();
 }
 
-void QtWindowDialogs::showFolder(const QString& path) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+bool QtWindowDialogs::showFolder(const QString& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 bool QtWindowDialogs::setUpPrinter(QPrinter& printer) {

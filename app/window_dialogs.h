@@ -25,8 +25,9 @@ class WindowDialogs {
     // A window of the program's own (About, the service-mode login, the calibration window),
     // modal over the main window; returns when it has closed.
     virtual void runModal(QDialog& dialog) = 0;
-    // Shows a folder in the desktop's file manager.
-    virtual void showFolder(const QString& path) = 0;
+    // Shows a folder in the desktop's file manager; false when no file manager could be
+    // started.
+    virtual bool showFolder(const QString& path) = 0;
 };
 
 // Qt's own dialogs, over `parent`.
@@ -37,7 +38,7 @@ class QtWindowDialogs final : public WindowDialogs {
     std::optional<QString> saveFileName(const QString& title, const QString& filter) override;
     bool setUpPrinter(QPrinter& printer) override;
     void runModal(QDialog& dialog) override;
-    void showFolder(const QString& path) override;
+    bool showFolder(const QString& path) override;
 
   private:
     QWidget* parent_ = nullptr;

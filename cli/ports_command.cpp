@@ -1,6 +1,7 @@
 #include "command_folders.h"
 #include "commands.h"
 #include "device_access.h"
+#include "i18n/shown_text.h"
 #include "link/port_check.h"
 #include "link/port_map.h"
 #include "link/port_selection.h"
@@ -45,6 +46,11 @@ ExitCode runPorts(CommandContext& context) {
     const link::SettingsFile settings(settingsFoldersOf(context.settingsFolder));
     const QString mapPath = settings.siblingPath(link::kPortsFileName);
     const link::PortMap map = link::PortMap::fromFile(mapPath);
+    if (mapPath.isEmpty())
+        context.err << "zq572ctl ports: " << i18n::shownText(settings.problem()) << '\n';
+    else if (!map.problem().isEmpty())
+        context.err << "zq572ctl ports: " << link::kPortsFileName
+                    << " not read, the defaults apply: " << map.problem() << '\n';
 
     QTextStream& out = context.out;
     out << "Serial ports of this system (pseudo-terminals are not listed):\n";
@@ -62,14 +68,20 @@ ExitCode runPorts(CommandContext& context) {
     }
 
     const std::optional<std::int16_t> stored = settings.readPortNumber();
-    out << "\nCOM1..COM4 as the program uses them (" << QDir::toNativeSeparators(mapPath)
-        << (QFileInfo::exists(mapPath) ? "" : ", not present: defaults") << "):\n";
+    out << "\nCOM1..COM4 as the program uses them ("
+        << (mapPath.isEmpty()
+                ? QStringLiteral("no settings folder: defaults")
+                : QDir::toNativeSeparators(mapPath) +
+                      (QFileInfo::exists(mapPath) ? QString()
+                                                  : QStringLiteral(", not present: defaults")))
+        << "):\n";
     for (int n = link::kFirstPortNumber; n <= link::kLastPortNumber; ++n) {
         const QString device = map.deviceFor(n);
         out << "  COM" << n << " = " << device << deviceState(device)
             << (stored && *stored == n ? "  <- chosen" : "") << '\n';
     }
-    out << "Chosen port kept in " << QDir::toNativeSeparators(settings.locate()) << '\n';
+    if (const QString kept = settings.locate(); !kept.isEmpty())
+        out << "Chosen port kept in " << QDir::toNativeSeparators(kept) << '\n';
     return ExitCode::Success;
 }
 

@@ -10,8 +10,10 @@ namespace zq::cli {
 
 RadioConnection::RadioConnection(const QString& device, const QString& settingsFolder)
     : ports_(link::SettingsFile(settingsFoldersOf(settingsFolder))) {
-    port_.setPortMap(
-        link::PortMap::fromFile(ports_.settingsFile().siblingPath(link::kPortsFileName)));
+    const link::PortMap map =
+        link::PortMap::fromFile(ports_.settingsFile().siblingPath(link::kPortsFileName));
+    portMapProblem_ = map.problem();
+    port_.setPortMap(map);
     port_.setDevice(device);
 }
 
@@ -37,6 +39,9 @@ link::LinkSession& RadioConnection::session() {
 
 void RadioConnection::explainPortFailure(QTextStream& err) const {
     if (port_.isOpen()) return;
+    if (!portMapProblem_.isEmpty())
+        err << "zq572ctl: " << link::kPortsFileName
+            << " not read, the defaults apply: " << portMapProblem_ << '\n';
     const QString device = port_.deviceName();
     err << "zq572ctl: the port did not open: "
         << (port_.lastError().isEmpty() ? device : port_.lastError()) << '\n';

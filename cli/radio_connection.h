@@ -38,6 +38,7 @@ class RadioConnection {
 
   private:
     link::PortSelection ports_;
+    QString portMapProblem_;  // why ports.conf was refused, if it was
     link::QSerialPortLink port_;
     link::RealClock clock_;
     QFile traceFile_;

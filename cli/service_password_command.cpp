@@ -2,6 +2,8 @@
 #include "commands.h"
 #include "secret_input.h"
 
+#include "i18n/shown_text.h"
+
 #include "link/settings_file.h"
 #include "service/service_credentials.h"
 
@@ -20,8 +22,14 @@ ExitCode runServicePassword(CommandContext& context) {
             return ExitCode::Usage;
         }
     }
-    const QString path = link::SettingsFile(settingsFoldersOf(context.settingsFolder))
-                             .siblingPath(service::kCredentialsFileName);
+    const link::SettingsFile settings(settingsFoldersOf(context.settingsFolder));
+    const QString path = settings.siblingPath(service::kCredentialsFileName);
+    // Never in the working folder: without a settings folder there is nowhere to keep it.
+    if (path.isEmpty()) {
+        context.err << "zq572ctl service-password: " << i18n::shownText(settings.problem())
+                    << "\nnothing changed\n";
+        return ExitCode::Failure;
+    }
     if (user.isEmpty()) user = service::ServiceCredentials::loadOrCreate(path).user();
 
     const std::optional<QString> password = readSecretLine(

@@ -24,15 +24,18 @@ QByteArray channelPlanCsv(const model::RadioConfiguration& config);
 
 struct CsvExportResult {
     bool ok = false;
-    QString error;     // why the file could not be written, in the system's words
+    QString error;     // why the file could not be written (a text for i18n::shownText)
     int exported = 0;  // rows written
 };
-// Writes channelPlanCsv() to `path`, replacing a file there only once the new one is complete.
+// Writes channelPlanCsv() to `path`, replacing a file there only once the new one is complete
+// and on the disk; a failure (a full disk included) leaves an earlier file as it was.
 CsvExportResult exportChannelsCsv(const model::RadioConfiguration& config, const QString& path);
 
 // ---- Import -------------------------------------------------------------------------------
 struct CsvProblem {
     int line = 0;  // 1-based line of the file (the header is line 1); 0 for the file as a whole
+    // For the file as a whole, a text for i18n::shownText; control characters the file held
+    // are shown as their pictures (a NUL as U+2400), so that none cuts the message short.
     QString reason;
 
     friend bool operator==(const CsvProblem&, const CsvProblem&) = default;
@@ -51,6 +54,8 @@ struct CsvImportOptions {
     bool chooseBand = false;
 };
 
+// The file is read whole, at most storage::kDocumentSizeLimit bytes (a plan of 16 channels
+// takes a few KiB); a larger file, a folder, a device or a pipe is refused at once.
 // Each row replaces the working channel its Location names, through the channel editor as if
 // typed into its panel and confirmed: the same warnings refuse a row (band limits), the same
 // corrections apply (raster, tone tidy; a tone the radio cannot hold as asked refuses the row).

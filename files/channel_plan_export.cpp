@@ -3,7 +3,7 @@
 #include "channel_plan_row.h"
 #include "csv_text.h"
 
-#include <QSaveFile>
+#include "storage/whole_file.h"
 
 #include <vector>
 
@@ -31,10 +31,10 @@ QByteArray channelPlanCsv(const model::RadioConfiguration& config) {
 }
 
 CsvExportResult exportChannelsCsv(const model::RadioConfiguration& config, const QString& path) {
-    const QByteArray bytes = channelPlanCsv(config);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return {false, file.errorString(), 0};
+    // A plan is the user's own document: a link to it is followed, as an editor would.
+    const storage::FileResult written =
+        storage::replaceFile(path, channelPlanCsv(config), {.links = storage::Links::Follow});
+    if (!written.ok()) return {false, written.reason(), 0};
     return {true, {}, static_cast<int>(plannedChannels(config).size())};
 }
 

@@ -6,9 +6,8 @@
 #include "channel_plan_row.h"
 #include "csv_text.h"
 #include "model/number_text.h"
-
-#include <QFile>
-#include <QFileInfo>
+#include "storage/file_limits.h"
+#include "storage/small_file.h"
 
 #include <algorithm>
 #include <map>
@@ -183,17 +182,36 @@ CsvImportResult importPlan(FormState& state, const Plan& plan, CsvImportOptions 
     return {false, result.problems, 0};
 }
 
+// A control character a field brought along (a NUL above all) is shown as its picture, so that
+// it can neither end nor garble the message that quotes the field.
+QString visibleText(QString text) {
+    for (QChar& c : text) {
+        if (c.unicode() < 0x20 && c != u'\n' && c != u'\t')
+            c = QChar(static_cast<char16_t>(0x2400 + c.unicode()));
+        else if (c.unicode() == 0x7F)
+            c = QChar(static_cast<char16_t>(0x2421));
+    }
+    return text;
+}
+
+CsvImportResult withVisibleProblems(CsvImportResult result) {
+    for (CsvProblem& problem : result.problems) problem.reason = visibleText(problem.reason);
+    return result;
+}
+
 }  // namespace
 
 CsvImportResult importChannelsCsv(FormState& state, QIODevice& device, CsvImportOptions options) {
-    return importPlan(state, readPlan(device.readAll()), options);
+    const QByteArray bytes = device.read(storage::kDocumentSizeLimit + 1);
+    if (bytes.size() > storage::kDocumentSizeLimit)
+        return {false, {{0, storage::FileResult(storage::FileProblem::TooLarge, {}).reason()}}, 0};
+    return withVisibleProblems(importPlan(state, readPlan(bytes), options));
 }
 
 CsvImportResult importChannelsCsv(FormState& state, const QString& path, CsvImportOptions options) {
-    QFile file(path);
-    if (QFileInfo(path).isDir()) return {false, {{0, QStringLiteral("is a folder")}}, 0};
-    if (!file.open(QIODevice::ReadOnly)) return {false, {{0, file.errorString()}}, 0};
-    return importChannelsCsv(state, file, options);
+    const storage::SmallFile file = storage::readSmallFile(path, storage::kDocumentSizeLimit);
+    if (!file.result.ok()) return {false, {{0, file.result.reason()}}, 0};
+    return withVisibleProblems(importPlan(state, readPlan(file.bytes), options));
 }
 
 }  // namespace zq::files

@@ -7,8 +7,11 @@
 #include "zml_items.h"
 #include "zml_writer.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include "storage/file_limits.h"
+#include "storage/small_file.h"
+
+#include <QBuffer>
+#include <QDir>
 
 namespace zq::files {
 
@@ -91,22 +94,35 @@ OpenResult applyItems(FormState& state, const ZmlItems& items) {
     return OpenResult::Opened;
 }
 
-// A failure is told through the form's prompter.
-SaveResult saveResult(const FormState& state, WriteOutcome outcome) {
+// A failure is told through the form's prompter, with why and which file.
+SaveResult saveResult(const FormState& state, WriteOutcome outcome,
+                      const storage::FileResult& why) {
     if (outcome == WriteOutcome::Written) return SaveResult::Saved;
-    state.prompter().tell(kSaveFailedText, editor::kSystemTitle, editor::MessageIcon::Warning);
+    state.prompter().tell(saveFailedMessage(why), editor::kSystemTitle,
+                          editor::MessageIcon::Warning);
     return outcome == WriteOutcome::TargetReadOnly ? SaveResult::TargetReadOnly
                                                    : SaveResult::WriteFailed;
 }
 
 }  // namespace
 
+QString saveFailedMessage(const storage::FileResult& why) {
+    return QStringLiteral("%1\n%2\n%3")
+        .arg(kSaveFailedText, why.reason(), QDir::toNativeSeparators(why.path()));
+}
+
 SaveResult saveConfiguration(const FormState& state, const QString& path) {
-    return saveResult(state, writeReadOnlyFile(path, encodeConfiguration(state.configuration())));
+    storage::FileResult why;
+    const WriteOutcome outcome =
+        writeReadOnlyFile(path, encodeConfiguration(state.configuration()), &why);
+    return saveResult(state, outcome, why);
 }
 
 SaveResult replaceConfiguration(const FormState& state, const QString& path) {
-    return saveResult(state, replaceReadOnlyFile(path, encodeConfiguration(state.configuration())));
+    storage::FileResult why;
+    const WriteOutcome outcome =
+        replaceReadOnlyFile(path, encodeConfiguration(state.configuration()), &why);
+    return saveResult(state, outcome, why);
 }
 
 OpenResult openConfiguration(FormState& state, QIODevice& device) {
@@ -114,11 +130,13 @@ OpenResult openConfiguration(FormState& state, QIODevice& device) {
 }
 
 OpenResult openConfiguration(FormState& state, const QString& path) {
-    QFile file(path);
-    // A folder or a missing file has no first item; it is rejected like any other wrong file.
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        return applyItems(state, ZmlItems());
-    return openConfiguration(state, file);
+    // A folder, a device, a pipe, a missing or an oversized file has no first item; it is
+    // rejected like any other wrong file, at once.
+    storage::SmallFile file = storage::readSmallFile(path, storage::kDocumentSizeLimit);
+    if (!file.result.ok()) return applyItems(state, ZmlItems());
+    QBuffer buffer(&file.bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return openConfiguration(state, buffer);
 }
 
 }  // namespace zq::files

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/form_state.h"
+#include "storage/file_result.h"
 
 #include <QIODevice>
 #include <QString>
@@ -31,10 +32,15 @@ enum class OpenResult {
     Rejected,  // the first item is not the model: nothing but the model's text was touched
 };
 
+// What a failed save tells: "文件保存失败!", then why (read-only, the folder missing, the disk
+// full, ...) and the file, each on a line of its own.
+QString saveFailedMessage(const storage::FileResult& why);
+
 // Save and Save As: writes the 255 items of the configuration the form holds, then marks the
 // file read-only. The file is written beside the target and moved into place only when
-// complete, so a failed save never leaves a truncated file; a read-only target is never
-// replaced. A failure is told through the form's prompter ("文件保存失败!", "系统信息").
+// complete and on the disk, so a failed save (a full disk included) never leaves a truncated
+// or empty file; a read-only target is never replaced. A failure is told through the form's
+// prompter (saveFailedMessage, "系统信息").
 SaveResult saveConfiguration(const editor::FormState& state, const QString& path);
 // For a command told to change the named file itself (importing a channel plan into it): as
 // Save, but a file marked read-only by an earlier save is replaced, and marked again.

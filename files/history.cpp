@@ -1,9 +1,9 @@
 #include "files/history.h"
 
 #include "files/zml_writer.h"
+#include "storage/whole_file.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -16,6 +16,10 @@ const char* eventName(HistoryEvent event) {
 }
 
 constexpr int kMostSameSecond = 1000;
+
+QString failureText(const storage::FileResult& failure) {
+    return QStringLiteral("%1: %2").arg(failure.path(), failure.reason());
+}
 
 }  // namespace
 
@@ -36,38 +40,35 @@ History::History(QString folder, std::function<QDateTime()> now)
 
 History::Kept History::keep(const model::RadioConfiguration& config, HistoryEvent event,
                             const QString& port) {
-    if (!QDir().mkpath(folder_)) return {{}, QStringLiteral("cannot create %1").arg(folder_)};
+    // A history folder that is a link could put what radios held anywhere; it is refused.
+    const QFileInfo folder(folder_);
+    if (folder.isSymLink())
+        return {{}, failureText(storage::FileResult(storage::FileProblem::SymbolicLink, folder_))};
+    if (const storage::FileResult made = storage::makeFolder(folder_); !made.ok())
+        return {{}, failureText(made)};
     const QString stem = QStringLiteral("%1-%2-%3")
                              .arg(now_().toString(QStringLiteral("yyyyMMdd-HHmmss")),
                                   QLatin1String(eventName(event)), portFileNamePart(port));
     const QByteArray bytes = encodeConfiguration(config);
-    // NewOnly: two transfers finishing in the same second (a fleet) each get a file of their own,
-    // even from two threads at once.
+    // A file is made only where nothing is yet, a dangling link included (that name is passed
+    // over), so two transfers finishing in the same second (a fleet) each get a file of their
+    // own, even from two threads at once, and nothing is ever written through a link.
     for (int n = 1; n <= kMostSameSecond; ++n) {
         const QString name = n == 1 ? stem : QStringLiteral("%1-%2").arg(stem).arg(n);
         const QString path = QDir(folder_).filePath(name + QStringLiteral(".zml"));
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            if (QFileInfo::exists(path)) continue;
-            return {{}, QStringLiteral("%1: %2").arg(path, file.errorString())};
-        }
-        if (file.write(bytes) != bytes.size() || !file.flush()) {
-            const QString error = QStringLiteral("%1: %2").arg(path, file.errorString());
-            file.close();
-            file.remove();
-            return {{}, error};
-        }
-        file.close();
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup |
-                            QFileDevice::ReadOther);
-        return {path, {}};
+        const storage::FileResult made =
+            storage::createNewFile(path, bytes, {.readOnlyMark = true});
+        if (made.ok()) return {path, {}};
+        if (made.problem() != storage::FileProblem::Exists) return {{}, failureText(made)};
     }
     return {{}, QStringLiteral("%1: too many files for %2").arg(folder_, stem)};
 }
 
 std::vector<QString> History::newest(int count) const {
-    const QStringList names = QDir(folder_).entryList({QStringLiteral("*.zml")}, QDir::Files,
-                                                      QDir::Name | QDir::Reversed);
+    // Only files of the history's own: a link placed there is not one of them.
+    if (QFileInfo(folder_).isSymLink()) return {};
+    const QStringList names = QDir(folder_).entryList(
+        {QStringLiteral("*.zml")}, QDir::Files | QDir::NoSymLinks, QDir::Name | QDir::Reversed);
     std::vector<QString> paths;
     for (const QString& name : names) {
         if (static_cast<int>(paths.size()) >= count) break;

@@ -19,15 +19,18 @@ enum class HistoryEvent {
 // Every configuration read from a radio and every one about to be written into a radio, kept
 // as an ordinary configuration file, so that nothing a radio held is ever lost. Files are named
 // by date, time, event and port ("20261213-140501-read-ttyUSB0.zml"), never replace one another
-// (two in the same second get "-2", "-3", ...), and are marked read-only like saved files.
+// (two in the same second get "-2", "-3", ...), and are marked read-only like saved files. A
+// file is complete and on the disk before it appears under its name; nothing is written
+// through a symbolic link, and a history folder that is itself a link is refused.
 class History {
   public:
     // `folder` is created when the first file is kept.
     explicit History(QString folder, std::function<QDateTime()> now = &QDateTime::currentDateTime);
 
     struct Kept {
-        QString path;   // the file written, when it was
-        QString error;  // empty on success: what went wrong, in the system's words
+        QString path;  // the file written, when it was
+        QString
+            error;  // empty on success: what went wrong ("PATH: reason"), in the user's language
         bool ok() const { return error.isEmpty(); }
     };
     Kept keep(const model::RadioConfiguration& config, HistoryEvent event, const QString& port);

@@ -1,19 +1,35 @@
 #include "read_only_file.h"
 
+#include "storage/whole_file.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace zq::files {
 
 namespace {
 
 // The mode's write bits. Qt reports WriteUser from access(), which root is always granted, so
-// it says nothing about the mark; but on setting, Qt turns WriteUser into the owner's bit, so it
-// must be cleared too.
+// it says nothing about the mark.
 constexpr QFileDevice::Permissions kModeWriteBits =
     QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-constexpr QFileDevice::Permissions kAllWriteBits = kModeWriteBits | QFileDevice::WriteUser;
+
+// A configuration is the user's own document: a link to it is followed, as an editor would.
+constexpr storage::WriteOptions kMarkedDocument{.readOnlyMark = true,
+                                                .links = storage::Links::Follow};
+
+WriteOutcome outcomeOf(const storage::FileResult& result, storage::FileResult* why) {
+    if (why) *why = result;
+    if (result.ok()) return WriteOutcome::Written;
+    switch (result.problem()) {
+        case storage::FileProblem::ReadOnlyFile:
+        case storage::FileProblem::Folder:
+        case storage::FileProblem::NotRegularFile:
+            return WriteOutcome::TargetReadOnly;
+        default:
+            return WriteOutcome::Failed;
+    }
+}
 
 }  // namespace
 
@@ -25,28 +41,23 @@ bool isReadOnlyTarget(const QString& path) {
     return !info.isWritable() || (info.permissions() & kModeWriteBits) == 0;
 }
 
-WriteOutcome writeReadOnlyFile(const QString& path, const QByteArray& bytes) {
-    if (isReadOnlyTarget(path)) return WriteOutcome::TargetReadOnly;
-    QSaveFile file(path);
-    // Writing straight into the target would truncate it before the new content is complete.
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) return WriteOutcome::Failed;
-    // An unfinished QSaveFile removes its temporary file and leaves the target alone.
-    if (file.write(bytes) != bytes.size()) return WriteOutcome::Failed;
-    if (!file.commit()) return WriteOutcome::Failed;
-    QFile::setPermissions(path, QFile::permissions(path) & ~kAllWriteBits);
-    return WriteOutcome::Written;
+WriteOutcome writeReadOnlyFile(const QString& path, const QByteArray& bytes,
+                               storage::FileResult* why) {
+    const QFileInfo info(path);
+    if (info.exists() && info.isDir())
+        return outcomeOf(storage::FileResult(storage::FileProblem::Folder, path), why);
+    if (info.exists() && !info.isFile())
+        return outcomeOf(storage::FileResult(storage::FileProblem::NotRegularFile, path), why);
+    if (isReadOnlyTarget(path))
+        return outcomeOf(storage::FileResult(storage::FileProblem::ReadOnlyFile, path), why);
+    return outcomeOf(storage::replaceFile(path, bytes, kMarkedDocument), why);
 }
 
-WriteOutcome replaceReadOnlyFile(const QString& path, const QByteArray& bytes) {
-    const QFileInfo info(path);
-    if (!info.exists()) return writeReadOnlyFile(path, bytes);
-    if (!info.isFile()) return WriteOutcome::TargetReadOnly;
-    const QFileDevice::Permissions marked = QFile::permissions(path);
-    QFile::setPermissions(path, marked | QFileDevice::WriteOwner);
-    const WriteOutcome outcome = writeReadOnlyFile(path, bytes);
-    if (outcome != WriteOutcome::Written) QFile::setPermissions(path, marked);
-    return outcome;
+WriteOutcome replaceReadOnlyFile(const QString& path, const QByteArray& bytes,
+                                 storage::FileResult* why) {
+    // The mark is the file's own permission bits: replacing the file in one step needs no
+    // lifting of it, and a failure leaves the earlier file exactly as it was.
+    return outcomeOf(storage::replaceFile(path, bytes, kMarkedDocument), why);
 }
 
 }  // namespace zq::files

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/file_result.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -13,15 +15,17 @@ enum class WriteOutcome { Written, TargetReadOnly, Failed };
 // anything, and the mark must still hold.
 bool isReadOnlyTarget(const QString& path);
 
-// Writes the whole file next to its target and moves it into place only once complete, then
-// removes every write permission bit (the read-only mark). A read-only target is left alone,
-// and on any failure an earlier file keeps its content. Failing to mark the written file is
-// not a failure: its content is in place.
-WriteOutcome writeReadOnlyFile(const QString& path, const QByteArray& bytes);
+// Writes the whole file next to its target and moves it into place only once complete and on
+// the disk, already without write permission bits (the read-only mark). A read-only target is
+// left alone, and on any failure (a full disk included) an earlier file keeps its content.
+// `why`, when given, receives what failed.
+WriteOutcome writeReadOnlyFile(const QString& path, const QByteArray& bytes,
+                               storage::FileResult* why = nullptr);
 
 // For a command told to change that very file: as writeReadOnlyFile, but a regular file marked
-// read-only is replaced too, its mark lifted for the write and set again. A failed write leaves
-// the earlier file with its content and its mark; anything but a regular file is left alone.
-WriteOutcome replaceReadOnlyFile(const QString& path, const QByteArray& bytes);
+// read-only is replaced too, and the new one is marked again. A failed write leaves the earlier
+// file with its content and its mark; anything but a regular file is left alone.
+WriteOutcome replaceReadOnlyFile(const QString& path, const QByteArray& bytes,
+                                 storage::FileResult* why = nullptr);
 
 }  // namespace zq::files

@@ -11,7 +11,8 @@ inline constexpr const char* kTextContext = "zq572";
 
 // A caption, title, message or list item as the user sees it: through the installed
 // translation, with the Chinese text as the source text. A text that has no translation (a
-// frequency, a channel's name, a value a file brought along) is shown as it is.
+// frequency, a channel's name, a value a file brought along) is shown as it is. A text of several
+// lines that has no translation as a whole is translated line by line.
 QString shownText(const QString& source);
 
 }  // namespace zq::i18n

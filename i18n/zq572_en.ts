@@ -571,6 +571,62 @@
         <source>“%1”不能照原样放进这个输入框，没有粘贴。</source>
         <translation>“%1” cannot go into this entry as it is; nothing was pasted.</translation>
     </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>文件夹不存在</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>文件是只读的</source>
+        <translation>the file is read-only</translation>
+    </message>
+    <message>
+        <source>磁盘是只读的</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>没有权限</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>磁盘已满</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>文件超过系统允许的大小</source>
+        <translation>the file is larger than the system allows</translation>
+    </message>
+    <message>
+        <source>是符号链接，不会跟随</source>
+        <translation>it is a symbolic link, which is not followed</translation>
+    </message>
+    <message>
+        <source>是文件夹</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>文件太大</source>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <source>文件已存在</source>
+        <translation>the file already exists</translation>
+    </message>
+    <message>
+        <source>读写错误</source>
+        <translation>input/output error</translation>
+    </message>
+    <message>
+        <source>设置文件夹无法使用</source>
+        <translation>The settings folder cannot be used</translation>
+    </message>
 </context>
 <context>
     <name>zq::app::AboutDialog</name>
@@ -952,6 +1008,16 @@
     <message>
         <source>调试</source>
         <translation>Service</translation>
+    </message>
+    <message>
+        <source>设置无法保存：%1</source>
+        <translation>The setting could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>无法打开文件管理器。历史记录文件夹是：
+%1</source>
+        <translation>No file manager could be started. The history folder is:
+%1</translation>
     </message>
 </context>
 <context>

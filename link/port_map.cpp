@@ -1,9 +1,11 @@
 #include "link/port_map.h"
 
+#include "storage/file_limits.h"
+#include "storage/small_file.h"
+#include "storage/whole_file.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <set>
 
@@ -69,23 +71,32 @@ QString PortMap::rewriteText(QStringView original, const std::map<int, QString>&
 
 bool PortMap::rewriteFile(const QString& path, const std::map<int, QString>& devices,
                           QString& error) {
-    QFile current(path);
-    const QString original =
-        current.open(QIODevice::ReadOnly) ? QString::fromUtf8(current.readAll()) : QString();
-    current.close();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(rewriteText(original, devices).toUtf8()) < 0 || !file.commit()) {
-        error = QStringLiteral("%1: %2").arg(path, file.errorString());
+    // The user's other lines are kept, so a file that cannot be read is not replaced either.
+    const storage::SmallFile current =
+        storage::readSmallFile(path, storage::kSettingsSizeLimit, storage::Links::Refuse);
+    if (!current.result.ok() && current.result.problem() != storage::FileProblem::Missing) {
+        error = QStringLiteral("%1: %2").arg(path, current.result.reason());
+        return false;
+    }
+    const storage::FileResult written =
+        storage::replaceFile(path, rewriteText(QString::fromUtf8(current.bytes), devices).toUtf8());
+    if (!written.ok()) {
+        error = QStringLiteral("%1: %2").arg(path, written.reason());
         return false;
     }
     return true;
 }
 
 PortMap PortMap::fromFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return fromText(QString::fromUtf8(file.readAll()));
+    const storage::SmallFile file =
+        storage::readSmallFile(path, storage::kSettingsSizeLimit, storage::Links::Refuse);
+    if (!file.result.ok()) {
+        PortMap defaults;
+        if (file.result.problem() != storage::FileProblem::Missing)
+            defaults.problem_ = QStringLiteral("%1: %2").arg(path, file.result.reason());
+        return defaults;
+    }
+    return fromText(QString::fromUtf8(file.bytes));
 }
 
 QString PortMap::defaultDevice(int portNumber) {

@@ -22,8 +22,12 @@ class PortMap {
 
     // The lines of a ports.conf text; later lines for the same port win.
     static PortMap fromText(QStringView text);
-    // A missing or unreadable file gives the defaults.
+    // A missing or unreadable file gives the defaults. The file is never read through a
+    // symbolic link, nor when it is a pipe, a device or larger than a settings file can be
+    // (storage::kSettingsSizeLimit): those give the defaults and problem() says why.
     static PortMap fromFile(const QString& path);
+    // Why the file was not read ("PATH: reason"), when it was there but refused; else empty.
+    const QString& problem() const { return problem_; }
 
     static QString defaultDevice(int portNumber);
     QString deviceFor(int portNumber) const;
@@ -37,12 +41,14 @@ class PortMap {
     // replaced where it stood (later ones for it dropped, since they would win), every other
     // line (comments, other ports) is kept, and ports the text did not have are added at the end.
     static QString rewriteText(QStringView original, const std::map<int, QString>& devices);
-    // Rewrites the file at `path` so (whole or not at all); false with the reason in `error`.
+    // Rewrites the file at `path` so (whole or not at all, never through a link, never after a
+    // failed write); false with the reason in `error`.
     static bool rewriteFile(const QString& path, const std::map<int, QString>& devices,
                             QString& error);
 
   private:
     std::map<int, QString> entries_;
+    QString problem_;
 };
 
 inline constexpr QStringView kPortsFileName = u"ports.conf";

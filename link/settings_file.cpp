@@ -1,29 +1,64 @@
 #include "link/settings_file.h"
 
+#include "storage/file_limits.h"
+#include "storage/small_file.h"
+#include "storage/whole_file.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-
-#include <memory>
 
 namespace zq::link {
 
 namespace {
 
-// Opens the settings file in `folder` for reading and writing, creating it when missing.
-std::unique_ptr<QFile> openIn(const QString& folder) {
-    if (folder.isEmpty()) return nullptr;
-    auto file = std::make_unique<QFile>(QDir(folder).filePath(kSettingsFileName.toString()));
-    if (!file->open(QIODevice::ReadWrite)) return nullptr;
-    return file;
+// The settings file in `folder` when it can be read and written there (created empty when
+// missing), with what it holds; otherwise why not. A folder given as a relative path (or none)
+// is never used: the settings never land in whatever folder the program was started from.
+struct Place {
+    QString path;
+    QByteArray bytes;
+    storage::FileResult result;
+};
+
+Place placeIn(const QString& folder, bool makeFolder) {
+    if (folder.isEmpty() || QDir::isRelativePath(folder))
+        return {{}, {}, storage::FileResult(storage::FileProblem::FolderMissing, folder)};
+    const QString path = QDir(folder).filePath(kSettingsFileName.toString());
+    if (makeFolder) {
+        if (storage::FileResult made = storage::makeFolder(folder); !made.ok())
+            return {path, {}, made};
+    }
+    // Never through a link, never a pipe or a device, never more than the settings can be.
+    storage::SmallFile file =
+        storage::readSmallFile(path, storage::kSettingsSizeLimit, storage::Links::Refuse);
+    if (file.result.problem() == storage::FileProblem::Missing) {
+        const storage::FileResult made = storage::createNewFile(path, {});
+        // Made by someone else a moment ago is as good.
+        if (!made.ok() && made.problem() != storage::FileProblem::Exists) return {path, {}, made};
+        file = storage::readSmallFile(path, storage::kSettingsSizeLimit, storage::Links::Refuse);
+    }
+    if (!file.result.ok()) return {path, {}, file.result};
+    // Writing replaces the file in its folder, so both must be writable.
+    if (!QFileInfo(path).isWritable() || !QFileInfo(folder).isWritable())
+        return {path, {}, storage::FileResult(storage::FileProblem::NotPermitted, path)};
+    return {path, file.bytes, {}};
 }
 
-std::unique_ptr<QFile> openSettings(const SettingsFolders& folders) {
-    if (auto file = openIn(folders.program)) return file;
-    if (folders.fallback.isEmpty() || !QDir().mkpath(folders.fallback)) return nullptr;
-    return openIn(folders.fallback);
+// The program's folder first; the user's folder (made when missing) when that cannot be used.
+std::optional<Place> usablePlace(const SettingsFolders& folders, QStringList* problems) {
+    const Place program = placeIn(folders.program, false);
+    if (program.result.ok()) return program;
+    const Place user = placeIn(folders.fallback, true);
+    if (user.result.ok()) return user;
+    if (problems) {
+        for (const Place& place : {program, user})
+            if (!place.result.path().isEmpty())
+                problems->append(
+                    QStringLiteral("%1: %2").arg(place.result.path(), place.result.reason()));
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -42,32 +77,42 @@ SettingsFolders SettingsFolders::standard() {
 SettingsFile::SettingsFile(SettingsFolders folders) : folders_(std::move(folders)) {}
 
 std::optional<std::int16_t> SettingsFile::readPortNumber() const {
-    const auto file = openSettings(folders_);
-    if (!file) return std::nullopt;
-    const QByteArray bytes = file->read(2);
-    if (bytes.size() < 2) return std::nullopt;
-    const auto low = static_cast<std::uint8_t>(bytes[0]);
-    const auto high = static_cast<std::uint8_t>(bytes[1]);
+    const std::optional<Place> place = usablePlace(folders_, nullptr);
+    if (!place || place->bytes.size() < 2) return std::nullopt;
+    const auto low = static_cast<std::uint8_t>(place->bytes[0]);
+    const auto high = static_cast<std::uint8_t>(place->bytes[1]);
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(low | (high << 8)));
 }
 
 bool SettingsFile::writePortNumber(std::int16_t value) const {
-    const auto file = openSettings(folders_);
-    if (!file) return false;
+    const std::optional<Place> place = usablePlace(folders_, nullptr);
+    if (!place) return false;
+    // The rest of the file is kept as it was; the whole is replaced in one step, so a failed
+    // write (a full disk) leaves the earlier file.
+    QByteArray bytes = place->bytes;
+    if (bytes.size() < 2) bytes.resize(2);
     const auto bits = static_cast<std::uint16_t>(value);
-    const char bytes[2] = {static_cast<char>(bits & 0xFF), static_cast<char>(bits >> 8)};
-    return file->write(bytes, 2) == 2 && file->flush();
+    bytes[0] = static_cast<char>(bits & 0xFF);
+    bytes[1] = static_cast<char>(bits >> 8);
+    return storage::replaceFile(place->path, bytes).ok();
 }
 
 QString SettingsFile::locate() const {
-    const auto file = openSettings(folders_);
-    return file ? QFileInfo(*file).absoluteFilePath() : QString();
+    const std::optional<Place> place = usablePlace(folders_, nullptr);
+    return place ? QFileInfo(place->path).absoluteFilePath() : QString();
 }
 
 QString SettingsFile::siblingPath(QStringView fileName) const {
     const QString settings = locate();
-    const QString folder = settings.isEmpty() ? folders_.program : QFileInfo(settings).path();
-    return QDir(folder).filePath(fileName.toString());
+    if (settings.isEmpty()) return {};
+    return QDir(QFileInfo(settings).path()).filePath(fileName.toString());
+}
+
+QString SettingsFile::problem() const {
+    QStringList problems;
+    if (usablePlace(folders_, &problems)) return {};
+    problems.prepend(kSettingsFolderUnusableText);
+    return problems.join(u'\n');
 }
 
 }  // namespace zq::link

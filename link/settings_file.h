@@ -21,10 +21,17 @@ struct SettingsFolders {
 
 inline constexpr QStringView kSettingsFileName = u"Zemlo.dat";
 
+// Told when neither folder can hold the settings.
+inline const QString kSettingsFolderUnusableText =
+    QStringLiteral(QT_TRANSLATE_NOOP("zq572", "设置文件夹无法使用"));
+
 // The settings file "Zemlo.dat": PortNumber as a 2-byte little-endian signed integer at offset 0;
-// nothing else in the file is read or written. Each read or write opens the file (creating it
-// empty when missing) and closes it again. The file in the program's folder is used when it can
-// be opened for reading and writing there, otherwise the one in the fallback folder.
+// nothing else in the file is changed. Each read or write reads the file (creating it empty when
+// missing); a write replaces it as a whole in one step, so a failed write leaves the earlier
+// file. The file in the program's folder is used when it can be read and written there,
+// otherwise the one in the fallback folder; never one in the working folder. The file is never
+// read or written through a symbolic link, nor when it is a pipe, a device or larger than
+// storage::kSettingsSizeLimit: such a folder counts as one that cannot be used.
 class SettingsFile {
   public:
     explicit SettingsFile(SettingsFolders folders);
@@ -38,8 +45,11 @@ class SettingsFile {
     // The file the next read or write uses (creating it as those do); empty when neither folder
     // works.
     QString locate() const;
-    // A file beside the settings file, such as the port map.
+    // A file beside the settings file, such as the port map; empty when neither folder works.
     QString siblingPath(QStringView fileName) const;
+    // When neither folder works: kSettingsFolderUnusableText, then each folder's file with why
+    // ("PATH: reason"), a line each; else empty.
+    QString problem() const;
 
     const SettingsFolders& folders() const { return folders_; }
 

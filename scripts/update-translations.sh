@@ -11,4 +11,4 @@ cd "$top"
 lupdate=/usr/lib/qt6/bin/lupdate
 [ -x "$lupdate" ] || lupdate=$(command -v lupdate-qt6 || command -v lupdate)
 "$lupdate" -silent -locations none -extensions cpp,h -source-language zh_CN -target-language en \
-    -I "$top" model codec transfer editor files service fleet app cli -ts "$ts"
+    -I "$top" storage model codec link transfer editor files service fleet app cli -ts "$ts"

@@ -1,7 +1,8 @@
 #include "service/calibration_record.h"
 
+#include "storage/whole_file.h"
+
 #include <QDir>
-#include <QFile>
 
 namespace zq::service {
 
@@ -35,8 +36,8 @@ QString CalibrationRecord::format(const std::vector<CalibrationBlock>& blocks,
 
 CalibrationRecord::Result CalibrationRecord::save(
     const std::vector<CalibrationBlock>& blocks) const {
-    if (!QDir().mkpath(folder_))
-        return {false, {}, QStringLiteral("cannot create the folder %1").arg(folder_)};
+    if (const storage::FileResult made = storage::makeFolder(folder_); !made.ok())
+        return {false, {}, QStringLiteral("%1: %2").arg(made.path(), made.reason())};
     const QDateTime when = now_();
     const QString stem =
         QStringLiteral("calibration-%1").arg(when.toString(QStringLiteral("yyyyMMdd-HHmmss")));
@@ -45,18 +46,12 @@ CalibrationRecord::Result CalibrationRecord::save(
     for (int n = 1; n <= kMaxSuffix; ++n) {
         const QString name =
             n == 1 ? stem + QStringLiteral(".txt") : QStringLiteral("%1-%2.txt").arg(stem).arg(n);
-        QFile file(dir.filePath(name));
-        // NewOnly fails on an existing file, even one made a moment ago by someone else.
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            if (file.exists()) continue;
-            return {false, {}, file.errorString()};
-        }
-        if (file.write(bytes) != bytes.size() || !file.flush()) {
-            const QString error = file.errorString();
-            file.remove();
-            return {false, {}, error};
-        }
-        return {true, file.fileName(), {}};
+        // Only where nothing is yet, a dangling link included, and complete before it appears.
+        const QString path = dir.filePath(name);
+        const storage::FileResult made = storage::createNewFile(path, bytes);
+        if (made.ok()) return {true, path, {}};
+        if (made.problem() != storage::FileProblem::Exists)
+            return {false, {}, QStringLiteral("%1: %2").arg(path, made.reason())};
     }
     return {false, {}, QStringLiteral("too many records at %1").arg(stem)};
 }

@@ -1,11 +1,13 @@
 #include "service/service_credentials.h"
 
+#include "storage/file_limits.h"
+#include "storage/small_file.h"
+#include "storage/whole_file.h"
+
+#include <QByteArrayList>
 #include <QCryptographicHash>
-#include <QFile>
-#include <QFileInfo>
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
-#include <QSaveFile>
 
 namespace zq::service {
 
@@ -15,9 +17,10 @@ namespace {
 constexpr int kIterations = 100000;
 constexpr int kSaltBytes = 16;
 constexpr int kHashBytes = 32;
-// Files with fewer iterations than this are not trusted (and treated as damaged).
+// Files with fewer iterations than this are not trusted (and treated as damaged); nor are files
+// with more than ten times the default, which would hold every login up for seconds.
 constexpr int kLeastIterations = 1000;
-constexpr int kMostIterations = 10000000;
+constexpr int kMostIterations = 10 * kIterations;
 
 const char* const kKdfName = "pbkdf2-sha256";
 
@@ -89,16 +92,19 @@ std::optional<ServiceCredentials> ServiceCredentials::parse(const QByteArray& te
 }
 
 ServiceCredentials ServiceCredentials::loadOrCreate(const QString& path) {
-    if (!QFileInfo::exists(path)) {
+    // Never through a link, never a pipe or a device, never more than a settings file holds.
+    const storage::SmallFile file =
+        storage::readSmallFile(path, storage::kSettingsSizeLimit, storage::Links::Refuse);
+    if (file.result.problem() == storage::FileProblem::Missing) {
         ServiceCredentials c = make(kDefaultServiceUser, QString::fromLatin1(defaultPassword()));
         c.source_ = Source::Created;
-        QString ignored;
-        c.save(path, ignored);
+        // Only where nothing is: a link or a file that appeared meanwhile is left alone.
+        c.write(path, WriteMode::New);
         return c;
     }
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        if (std::optional<ServiceCredentials> c = parse(file.read(64 * 1024))) return *c;
+    // A file another user owns or may change could hold anyone's password: it is not trusted.
+    if (file.result.ok() && file.privateToUser) {
+        if (std::optional<ServiceCredentials> c = parse(file.bytes)) return *c;
     }
     return ServiceCredentials();  // damaged: refuses every login
 }
@@ -113,11 +119,12 @@ bool ServiceCredentials::accepts(const QString& user, const QString& password) c
 }
 
 bool ServiceCredentials::save(const QString& path, QString& error) const {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString();
-        return false;
-    }
+    const storage::FileResult written = write(path, WriteMode::Replace);
+    if (!written.ok()) error = written.reason();
+    return written.ok();
+}
+
+storage::FileResult ServiceCredentials::write(const QString& path, WriteMode mode) const {
     QByteArray text;
     text +=
         "# Service-mode login of the ZQ-572 programming utility: the user name and a salted\n"
@@ -127,13 +134,10 @@ bool ServiceCredentials::save(const QString& path, QString& error) const {
     text += "iterations=" + QByteArray::number(iterations_) + '\n';
     text += "salt=" + salt_.toHex() + '\n';
     text += "hash=" + hash_.toHex() + '\n';
-    file.write(text);
-    if (!file.commit()) {
-        error = file.errorString();
-        return false;
-    }
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return true;
+    // Readable by its owner alone from the moment it exists; a link at the path is refused.
+    const storage::WriteOptions options{.secret = true, .links = storage::Links::Refuse};
+    return mode == WriteMode::New ? storage::createNewFile(path, text, options)
+                                  : storage::replaceFile(path, text, options);
 }
 
 }  // namespace zq::service

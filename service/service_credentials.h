@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/file_result.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
@@ -32,7 +34,10 @@ class ServiceCredentials {
 
     // Reads the file at `path`; when there is none, writes one with the default login first
     // (a file that cannot be written leaves the default login in force for this run). A damaged
-    // file is never overwritten.
+    // file is never overwritten. Damaged too: a symbolic link at `path` (never followed), a
+    // folder, a pipe or a device, a file larger than a settings file, one that belongs to
+    // another user or that the group or others may change, and iterations outside
+    // 1000..1000000.
     static ServiceCredentials loadOrCreate(const QString& path);
     // Credentials for `user` and `password` with a fresh salt.
     static ServiceCredentials make(const QString& user, const QString& password);
@@ -45,10 +50,13 @@ class ServiceCredentials {
     // either text matches. Always false for damaged credentials.
     bool accepts(const QString& user, const QString& password) const;
 
-    // Writes the file (replacing it in one step); false with the reason in `error`.
+    // Writes the file (replacing it in one step, 0600 from the start, never through a link);
+    // false with the reason in `error`, and an earlier file is then left as it was.
     bool save(const QString& path, QString& error) const;
 
   private:
+    enum class WriteMode { New, Replace };
+    storage::FileResult write(const QString& path, WriteMode mode) const;
     static std::optional<ServiceCredentials> parse(const QByteArray& text);
 
     Source source_ = Source::Damaged;

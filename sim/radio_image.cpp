@@ -2,8 +2,8 @@
 
 #include "codec/memory_map.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include "storage/small_file.h"
+#include "storage/whole_file.h"
 
 #include <initializer_list>
 
@@ -78,16 +78,21 @@ RadioImage defaultImage() {
 }
 
 ImageLoad loadImage(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {std::nullopt, QStringLiteral("%1: %2").arg(path, file.errorString())};
-    const QByteArray bytes = file.read(kImageSize + 1);
+    // Opened without blocking and only as a regular file, so a pipe or a device is refused at
+    // once; anything beyond the memory's size is not read.
+    const storage::SmallFile file = storage::readSmallFile(path, kImageSize);
+    if (file.result.problem() == storage::FileProblem::TooLarge)
+        return {std::nullopt, QStringLiteral("%1: a memory image is %2 bytes, this file has more")
+                                  .arg(path)
+                                  .arg(kImageSize)};
+    if (!file.result.ok())
+        return {std::nullopt, QStringLiteral("%1: %2").arg(path, file.result.reason())};
+    const QByteArray& bytes = file.bytes;
     if (bytes.size() != kImageSize)
         return {std::nullopt, QStringLiteral("%1: a memory image is %2 bytes, this file has %3")
                                   .arg(path)
                                   .arg(kImageSize)
-                                  .arg(bytes.size() > kImageSize ? QStringLiteral("more")
-                                                                 : QString::number(bytes.size()))};
+                                  .arg(bytes.size())};
     RadioImage image;
     for (int i = 0; i < kImageSize; ++i)
         image[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(bytes[i]);
@@ -95,11 +100,10 @@ ImageLoad loadImage(const QString& path) {
 }
 
 QString saveImage(const RadioImage& image, const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("%1: %2").arg(path, file.errorString());
-    file.write(reinterpret_cast<const char*>(image.data()), kImageSize);
-    if (!file.commit()) return QStringLiteral("%1: %2").arg(path, file.errorString());
+    const storage::FileResult saved = storage::replaceFile(
+        path, QByteArray(reinterpret_cast<const char*>(image.data()), kImageSize),
+        {.links = storage::Links::Follow});
+    if (!saved.ok()) return QStringLiteral("%1: %2").arg(path, saved.reason());
     return {};
 }
 

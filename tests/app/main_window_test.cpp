@@ -6,12 +6,14 @@
 #include "editor/texts.h"
 #include "editor/values_held.h"
 #include "files/configuration_file.h"
+#include "link/settings_file.h"
 #include "transfer/transfer_observer.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -352,6 +354,54 @@ TEST_F(MainWindowTest, PortMenuTicksTheChoiceStoresItAndNamesTheDevice) {
     EXPECT_EQ(w.settings.read(QStringLiteral("Zemlo.dat")), QByteArray("\x03\x00", 2));
     EXPECT_EQ(w.find<QAction>(QStringLiteral("vv3"))->toolTip(), QStringLiteral("/dev/ttyZQ-test"));
     EXPECT_EQ(w.find<QAction>(QStringLiteral("vv4"))->toolTip(), link::PortMap::defaultDevice(4));
+}
+
+// A save that fails says why and which file below "文件保存失败!"; a history folder no file
+// manager can show is named instead.
+TEST_F(MainWindowTest, FileFailuresSayWhy) {
+    const QString nowhere = w.settings.file(QStringLiteral("missing/radio.zml"));
+    w.dialogs.answer(nowhere);
+    window().saveFile();
+    EXPECT_EQ(w.prompter.texts(),
+              std::vector<QString>{QStringLiteral("文件保存失败!\n文件夹不存在\n") + nowhere});
+
+    w.prompter.shown.clear();
+    w.find<QAction>(QStringLiteral("toolsHistory"))->trigger();
+    EXPECT_TRUE(w.prompter.shown.empty());
+    w.dialogs.fileManagerStarts = false;
+    w.find<QAction>(QStringLiteral("toolsHistory"))->trigger();
+    ASSERT_EQ(w.prompter.shown.size(), 1u);
+    EXPECT_TRUE(w.prompter.shown[0].text.endsWith(w.settings.file(QStringLiteral("data/history"))))
+        << w.prompter.shown[0].text.toStdString();
+}
+
+// Without a settings folder the window keeps nothing anywhere else (never in the working
+// folder) and says so where a setting or the login would be kept.
+TEST(MainWindowSettings, AnUnusableSettingsFolderIsTold) {
+    TempFolder folder;
+    writeAll(folder.file(QStringLiteral("blocker")), "a file where the folders should be");
+    RecordingPrompter prompter;
+    ScriptedDialogs dialogs;
+    app::MainWindow window(app::MainWindowSetup{prompter,
+                                                dialogs,
+                                                {folder.file(QStringLiteral("blocker/program")),
+                                                 folder.file(QStringLiteral("blocker/user"))},
+                                                folder.file(QStringLiteral("help")),
+                                                folder.file(QStringLiteral("data"))});
+
+    window.openServiceMode();
+    ASSERT_EQ(prompter.shown.size(), 1u);
+    EXPECT_TRUE(prompter.shown[0].text.startsWith(link::kSettingsFolderUnusableText + u'\n'))
+        << prompter.shown[0].text.toStdString();
+    EXPECT_TRUE(dialogs.asked.empty());  // no login window
+
+    auto* verify = window.findChild<QAction*>(QStringLiteral("toolsVerify"));
+    ASSERT_NE(verify, nullptr);
+    verify->trigger();
+    EXPECT_FALSE(verify->isChecked());
+    EXPECT_EQ(prompter.shown.size(), 2u);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("blocker")});
 }
 
 }  // namespace

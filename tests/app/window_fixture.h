@@ -51,9 +51,11 @@ class ScriptedDialogs final : public app::WindowDialogs {
         if (onModal) onModal(dialog);
     }
     std::function<void(QDialog&)> onModal;
-    void showFolder(const QString& path) override {
+    bool showFolder(const QString& path) override {
         asked.push_back({QStringLiteral("folder"), path, {}});
+        return fileManagerStarts;
     }
+    bool fileManagerStarts = true;
 
     // The next dialog is answered with `path` (a PDF file for the printer), or cancelled.
     void answer(const QString& path) { answers.push_back(path); }

@@ -87,7 +87,7 @@ TEST_F(CliTest, NewWritesTheTemplate) {
     // The saved file is read-only: a second new under the same name fails and says so.
     const Outcome again = run({"new", file});
     EXPECT_EQ(again.code, ExitCode::Failure);
-    EXPECT_EQ(again.err, QString::fromUtf8("文件保存失败!\n"));
+    EXPECT_EQ(again.err, QString::fromUtf8("文件保存失败!\n文件是只读的\n") + file + u'\n');
     EXPECT_EQ(run({"new", path("no/folder/x.zml")}).code, ExitCode::Failure);
 }
 

@@ -167,7 +167,7 @@ TEST_F(CsvCommandsTest, ProblemsAreListedAndNothingIsWritten) {
 
     const Outcome missing = run({"import-csv", path("missing.csv"), file});
     EXPECT_EQ(missing.code, ExitCode::Failure);
-    EXPECT_EQ(missing.err, path("missing.csv") + ": No such file or directory\n");
+    EXPECT_EQ(missing.err, path("missing.csv") + QString::fromUtf8(": 文件不存在\n"));
 
     // Not a configuration file: rejected as Open rejects it.
     const Outcome rejected = run({"import-csv", bad, bad});

@@ -3,6 +3,8 @@
 #include "tests/cli/captured_run.h"
 #include "tests/support/temp_folder.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 namespace zq::cli {
@@ -56,6 +58,23 @@ TEST(ServicePasswordCommand, NoPasswordOrAWrongArgumentChangesNothing) {
         EXPECT_EQ(servicePassword(folder.path(), c.args, c.typed).code, c.code);
         EXPECT_EQ(test_support::readAll(file), before);
     }
+}
+
+// Without a settings folder nothing is written anywhere, the working folder least of all, and
+// the tool says why each folder cannot be used.
+TEST(ServicePasswordCommand, AnUnusableSettingsFolderIsToldAndNothingIsWritten) {
+    test_support::TempFolder folder;
+    folder.write("blocker", "a file where the folder should be");
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    const Outcome run =
+        servicePassword(folder.file("blocker/settings"), {}, QStringLiteral("secret\n"));
+    ASSERT_TRUE(QDir::setCurrent(before));
+    EXPECT_EQ(run.code, ExitCode::Failure);
+    EXPECT_TRUE(run.err.contains(QString::fromUtf8("设置文件夹无法使用"))) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(folder.file("blocker"))) << run.err.toStdString();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{"blocker"});
 }
 
 }  // namespace

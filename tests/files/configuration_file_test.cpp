@@ -28,8 +28,10 @@ namespace {
 
 const RecordingPrompter::Shown kOpenFailed{kOpenFailedText, "系统信息", false,
                                            MessageIcon::Warning};
-const RecordingPrompter::Shown kSaveFailed{kSaveFailedText, "系统信息", false,
-                                           MessageIcon::Warning};
+// "文件保存失败!", then why and the file on lines of their own.
+RecordingPrompter::Shown saveFailed(const QString& why, const QString& file) {
+    return {kSaveFailedText + u'\n' + why + u'\n' + file, "系统信息", false, MessageIcon::Warning};
+}
 
 class ConfigurationFileTest : public ::testing::Test {
   protected:
@@ -323,7 +325,7 @@ TEST_F(ConfigurationFileTest, SaveMarksReadOnlyAndNeverReplacesAReadOnlyFile) {
     zq::test_support::fillAllKinds(state);
     prompter_.shown.clear();
     EXPECT_EQ(saveConfiguration(state, file), SaveResult::TargetReadOnly);
-    EXPECT_EQ(prompter_.shown, std::vector{kSaveFailed});
+    EXPECT_EQ(prompter_.shown, std::vector{saveFailed("文件是只读的", file)});
     EXPECT_EQ(readAll(file), first);
 
     // A read-only file opens normally.
@@ -333,9 +335,14 @@ TEST_F(ConfigurationFileTest, SaveMarksReadOnlyAndNeverReplacesAReadOnlyFile) {
 
 TEST_F(ConfigurationFileTest, SaveToABadPathTellsTheUser) {
     const FormState state = afterNew();
-    for (const QString& bad : {path("no/such/folder/a.zml"), path(""), QString("/proc/a.zml")}) {
+    const std::pair<QString, QString> cases[] = {
+        {path("no/such/folder/a.zml"), "文件夹不存在"},
+        {path(""), "是文件夹"},
+        {"/proc/a.zml", "文件夹不存在"},  // no file can be made there, even by root
+    };
+    for (const auto& [bad, why] : cases) {
         prompter_.shown.clear();
         EXPECT_NE(saveConfiguration(state, bad), SaveResult::Saved) << bad.toStdString();
-        EXPECT_EQ(prompter_.shown, std::vector{kSaveFailed}) << bad.toStdString();
+        EXPECT_EQ(prompter_.shown, std::vector{saveFailed(why, bad)}) << bad.toStdString();
     }
 }

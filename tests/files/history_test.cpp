@@ -5,6 +5,8 @@
 #include "files/zml_writer.h"
 #include "tests/support/temp_folder.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -63,6 +65,33 @@ TEST(History, AFolderThatCannotBeWrittenIsReportedNotThrown) {
     EXPECT_FALSE(kept.ok());
     EXPECT_TRUE(kept.error.contains(QStringLiteral("blocked"))) << kept.error.toStdString();
     EXPECT_TRUE(history.newest(5).empty());
+}
+
+// Whatever sits at the next name, a dangling link included, is passed over (never written
+// through), and a history folder that is itself a link is refused.
+TEST(History, NeverWritesThroughALink) {
+    test_support::TempFolder folder;
+    QDir().mkpath(folder.file("history"));
+    History history(folder.file("history"), [] { return kNoon; });
+    const QString taken = folder.file("history/20261213-120005-read-ttyUSB0.zml");
+    ASSERT_TRUE(QFile::link(folder.file("elsewhere.zml"), taken));
+
+    const History::Kept kept =
+        history.keep(someConfiguration(), HistoryEvent::Read, "/dev/ttyUSB0");
+    ASSERT_TRUE(kept.ok()) << kept.error.toStdString();
+    EXPECT_EQ(QFileInfo(kept.path).fileName(), "20261213-120005-read-ttyUSB0-2.zml");
+    EXPECT_FALSE(QFileInfo::exists(folder.file("elsewhere.zml")));
+    EXPECT_TRUE(QFileInfo(taken).isSymLink());
+    // The link is not one of the history's files.
+    EXPECT_EQ(history.newest(10), std::vector<QString>{kept.path});
+
+    QDir().mkpath(folder.file("real"));
+    ASSERT_TRUE(QFile::link(folder.file("real"), folder.file("linked")));
+    History linked(folder.file("linked"), [] { return kNoon; });
+    const History::Kept refused = linked.keep(someConfiguration(), HistoryEvent::Read, "COM1");
+    EXPECT_FALSE(refused.ok());
+    EXPECT_TRUE(refused.error.contains(folder.file("linked"))) << refused.error.toStdString();
+    EXPECT_TRUE(QDir(folder.file("real")).isEmpty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Which language a program speaks: the locale, the --lang option, and the translation built in.
 #include "i18n/language.h"
 #include "i18n/shown_text.h"
+#include "storage/file_result.h"
 
 #include <QCoreApplication>
 #include <QTranslator>
@@ -66,6 +67,21 @@ TEST(Language, EnglishIsBuiltInAndChineseNeedsNoTranslation) {
     EXPECT_EQ(shownText(QStringLiteral("CH01 测试")), QStringLiteral("CH01 测试"));
     qDeleteAll(app.findChildren<QTranslator*>());
     EXPECT_EQ(shownText(noRadio), noRadio);
+}
+
+// A message made of a fixed text, a reason and a file reads English line by line, the reason
+// already in the user's language where it was made.
+TEST(Language, MessagesOfSeveralLinesAreTranslatedLineByLine) {
+    QCoreApplication& app = *QCoreApplication::instance();
+    ASSERT_TRUE(useLanguage(app, Language::English));
+    const auto message = [] {
+        return QStringLiteral("文件保存失败!\n%1\n/tmp/a.zml")
+            .arg(storage::FileResult(storage::FileProblem::DiskFull, {}).reason());
+    };
+    EXPECT_EQ(shownText(message()),
+              QStringLiteral("The file could not be saved!\nthe disk is full\n/tmp/a.zml"));
+    qDeleteAll(app.findChildren<QTranslator*>());
+    EXPECT_EQ(shownText(message()), QStringLiteral("文件保存失败!\n磁盘已满\n/tmp/a.zml"));
 }
 
 }  // namespace

@@ -1,6 +1,13 @@
 #include "link/port_map.h"
 #include "tests/support/temp_folder.h"
 
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <sys/stat.h>
+
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace zq::link;
@@ -86,3 +93,35 @@ TEST(PortMap, RewritingKeepsCommentsAndOtherPorts) {
     EXPECT_FALSE(PortMap::rewriteFile(folder.file("missing/ports.conf"), {{2, "x"}}, error));
     EXPECT_TRUE(error.contains("missing/ports.conf")) << error.toStdString();
 }
+
+#ifndef Q_OS_WIN
+// ports.conf is read only as a regular file of its own, at once: a link, a pipe or an endless
+// device gives the defaults and says why; the rewrite never writes through a link.
+TEST(PortMap, OnlyARegularFileIsReadOrRewritten) {
+    zq::test_support::TempFolder folder;
+    const QString path = folder.file("ports.conf");
+    folder.write("elsewhere", "COM1=/dev/elsewhere\n");
+    const std::function<void()> makers[] = {
+        [&] { ASSERT_TRUE(QFile::link(folder.file("elsewhere"), path)); },
+        [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); },
+        [&] { ASSERT_TRUE(QFile::link("/dev/zero", path)); },
+        [&] { folder.write("ports.conf", QByteArray(64 * 1024 + 1, '#')); },
+    };
+    for (const auto& make : makers) {
+        QFile::remove(path);
+        make();
+        QElapsedTimer timer;
+        timer.start();
+        const PortMap map = PortMap::fromFile(path);
+        EXPECT_LT(timer.elapsed(), 5000);
+        EXPECT_TRUE(map.entries().empty());
+        EXPECT_TRUE(map.problem().startsWith(path)) << map.problem().toStdString();
+        QString error;
+        EXPECT_FALSE(PortMap::rewriteFile(path, {{1, "/dev/new"}}, error));
+        EXPECT_TRUE(error.startsWith(path)) << error.toStdString();
+        EXPECT_EQ(folder.read("elsewhere"), QByteArray("COM1=/dev/elsewhere\n"));
+    }
+    QFile::remove(path);
+    EXPECT_EQ(PortMap::fromFile(path).problem(), QString());
+}
+#endif

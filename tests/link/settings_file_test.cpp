@@ -1,7 +1,16 @@
 #include "link/settings_file.h"
 #include "tests/support/temp_folder.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
+
+#include <functional>
+
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <sys/stat.h>
 
 #include <optional>
 
@@ -72,4 +81,57 @@ TEST(SettingsFile, NeitherFolderUsable) {
     EXPECT_EQ(file.readPortNumber(), std::nullopt);
     EXPECT_FALSE(file.writePortNumber(1));
     EXPECT_EQ(file.locate(), QString());
+}
+
+// Never the working folder: a folder given as a relative path, or none at all, is not used, and
+// what is wrong with each folder is said.
+TEST(SettingsFile, NeverFallsBackToTheWorkingFolder) {
+    TempFolder folder;
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    const SettingsFile file({QString(), QStringLiteral("relative")});
+    EXPECT_EQ(file.locate(), QString());
+    EXPECT_EQ(file.siblingPath(u"ports.conf"), QString());
+    EXPECT_FALSE(file.writePortNumber(2));
+    EXPECT_EQ(file.readPortNumber(), std::nullopt);
+    ASSERT_TRUE(QDir::setCurrent(before));
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+    EXPECT_TRUE(file.problem().startsWith(kSettingsFolderUnusableText));
+
+    folder.write("blocker", "x");
+    const SettingsFile blocked({folder.file("blocker/a"), folder.file("blocker/b")});
+    const QStringList lines = blocked.problem().split(u'\n');
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0], kSettingsFolderUnusableText);
+    EXPECT_TRUE(lines[1].startsWith(folder.file("blocker"))) << lines[1].toStdString();
+    EXPECT_EQ(SettingsFile({folder.path(), {}}).problem(), QString());
+}
+
+// A link, a pipe or a runaway file as Zemlo.dat is never used: the program folder is passed
+// over for the user's, at once.
+TEST(SettingsFile, OnlyARegularFileOfItsOwnIsUsed) {
+    TempFolder folder;
+    QDir().mkpath(folder.file("program"));
+    folder.write("elsewhere", QByteArray("\x03\x00", 2));
+    const QString program = folder.file("program/Zemlo.dat");
+    const std::function<void()> makers[] = {
+        [&] { ASSERT_TRUE(QFile::link(folder.file("elsewhere"), program)); },
+        [&] { ASSERT_TRUE(QFile::link(folder.file("nowhere"), program)); },
+        [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(program).constData(), 0600), 0); },
+        [&] { ASSERT_TRUE(QFile::link("/dev/zero", program)); },
+        [&] { folder.write("program/Zemlo.dat", QByteArray(64 * 1024 + 1, '\x01')); },
+    };
+    for (const auto& make : makers) {
+        QFile::remove(program);
+        make();
+        const SettingsFile file({folder.file("program"), folder.file("user")});
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_TRUE(file.writePortNumber(2));
+        EXPECT_EQ(file.readPortNumber(), 2);
+        EXPECT_LT(timer.elapsed(), 5000);
+        EXPECT_EQ(file.locate(), folder.file("user/Zemlo.dat"));
+        EXPECT_EQ(folder.read("elsewhere"), QByteArray("\x03\x00", 2));
+        EXPECT_FALSE(QFile::exists(folder.file("nowhere")));
+    }
 }

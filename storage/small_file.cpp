@@ -1,0 +1,97 @@
+#include "storage/small_file.h"
+
+#include <QFile>
+
+#ifdef Q_OS_WIN
+#include <QFileInfo>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+#endif
+
+namespace zq::storage {
+
+#ifdef Q_OS_WIN
+
+SmallFile readSmallFile(const QString& path, qint64 limit, Links links) {
+    const QFileInfo info(path);
+    if (links == Links::Refuse && info.isSymLink())
+        return {{}, FileResult(FileProblem::SymbolicLink, path)};
+    if (!info.exists()) return {{}, FileResult(FileProblem::Missing, path)};
+    if (info.isDir()) return {{}, FileResult(FileProblem::Folder, path)};
+    if (!info.isFile()) return {{}, FileResult(FileProblem::NotRegularFile, path)};
+    if (info.size() > limit) return {{}, FileResult(FileProblem::TooLarge, path)};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {{}, FileResult(FileProblem::NotPermitted, path)};
+    QByteArray bytes = file.read(limit + 1);
+    if (bytes.size() > limit) return {{}, FileResult(FileProblem::TooLarge, path)};
+    if (file.error() != QFileDevice::NoError)
+        return {{}, FileResult(FileProblem::InputOutput, path)};
+    return {bytes, {}, true};
+}
+
+#else
+
+namespace {
+
+class Descriptor {
+  public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
+}  // namespace
+
+SmallFile readSmallFile(const QString& path, qint64 limit, Links links) {
+    const QByteArray name = QFile::encodeName(path);
+    int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+    if (links == Links::Refuse) flags |= O_NOFOLLOW;
+    const Descriptor fd(::open(name.constData(), flags));
+    if (fd.get() < 0) {
+        const int error = errno;
+        if (error == ENOENT) return {{}, FileResult(FileProblem::Missing, path, error)};
+        return {{}, FileResult::fromSystemError(error, path)};
+    }
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) return {{}, FileResult::fromSystemError(errno, path)};
+    if (S_ISDIR(st.st_mode)) return {{}, FileResult(FileProblem::Folder, path)};
+    if (!S_ISREG(st.st_mode)) return {{}, FileResult(FileProblem::NotRegularFile, path)};
+    if (st.st_size > limit) return {{}, FileResult(FileProblem::TooLarge, path)};
+
+    // The size may change while the file is read: the limit is kept by what is read, not by
+    // what fstat said.
+    QByteArray bytes(static_cast<qsizetype>(std::min<qint64>(st.st_size, limit) + 1), '\0');
+    qint64 total = 0;
+    for (;;) {
+        if (total == bytes.size()) {
+            if (total > limit) return {{}, FileResult(FileProblem::TooLarge, path)};
+            bytes.resize(static_cast<qsizetype>(std::min<qint64>(total * 2, limit + 1)));
+        }
+        const ssize_t got =
+            ::read(fd.get(), bytes.data() + total, static_cast<size_t>(bytes.size() - total));
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return {{}, FileResult::fromSystemError(errno, path)};
+        }
+        if (got == 0) break;
+        total += got;
+    }
+    if (total > limit) return {{}, FileResult(FileProblem::TooLarge, path)};
+    bytes.resize(static_cast<qsizetype>(total));
+    const bool privateToUser = st.st_uid == ::geteuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+    return {bytes, {}, privateToUser};
+}
+
+#endif
+
+}  // namespace zq::storage

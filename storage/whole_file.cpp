@@ -1,0 +1,276 @@
+#include "storage/whole_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <optional>
+
+#ifdef Q_OS_WIN
+#include <QSaveFile>
+#else
+#include <QRandomGenerator>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#endif
+
+namespace zq::storage {
+
+#ifdef Q_OS_WIN
+
+// Windows keeps QSaveFile, with the buffer flushed and checked before the commit: a commit
+// after a failed write would put an incomplete file in place.
+namespace {
+
+FileResult writeThroughSaveFile(const QString& path, const QByteArray& bytes,
+                                const WriteOptions& options) {
+    const QFileInfo info(path);
+    if (options.links == Links::Refuse && info.isSymLink())
+        return FileResult(FileProblem::SymbolicLink, path);
+    if (info.isDir()) return FileResult(FileProblem::Folder, path);
+    if (info.exists() && !info.isFile()) return FileResult(FileProblem::NotRegularFile, path);
+    if (!QFileInfo(info.absolutePath()).isDir())
+        return FileResult(FileProblem::FolderMissing, path);
+    QSaveFile file(path);
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly)) return FileResult(FileProblem::NotPermitted, path);
+    if (file.write(bytes) != bytes.size() || !file.flush() ||
+        file.error() != QFileDevice::NoError) {
+        file.cancelWriting();
+        return FileResult(FileProblem::DiskFull, path);
+    }
+    if (!file.commit()) return FileResult(FileProblem::Other, path);
+    if (options.readOnlyMark)
+        QFile::setPermissions(
+            path, QFile::permissions(path) & ~(QFileDevice::WriteOwner | QFileDevice::WriteUser |
+                                               QFileDevice::WriteGroup | QFileDevice::WriteOther));
+    return {};
+}
+
+}  // namespace
+
+FileResult replaceFile(const QString& path, const QByteArray& bytes, const WriteOptions& options) {
+    return writeThroughSaveFile(path, bytes, options);
+}
+
+FileResult makeFolder(const QString& path) {
+    if (QDir().mkpath(path)) return {};
+    return FileResult(
+        QFileInfo(path).exists() ? FileProblem::FolderMissing : FileProblem::NotPermitted, path);
+}
+
+FileResult createNewFile(const QString& path, const QByteArray& bytes,
+                         const WriteOptions& options) {
+    if (QFileInfo(path).exists() || QFileInfo(path).isSymLink())
+        return FileResult(FileProblem::Exists, path);
+    return writeThroughSaveFile(path, bytes, options);
+}
+
+#else
+
+namespace {
+
+constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
+constexpr int kTemporaryNameTries = 100;
+
+// A temporary file being written: removed again unless it was moved into place.
+class TemporaryFile {
+  public:
+    TemporaryFile() = default;
+    ~TemporaryFile() {
+        if (fd_ >= 0) ::close(fd_);
+        if (!name_.isEmpty()) ::unlink(name_.constData());
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    // A new file beside `target` (created, never opened through a link), with `mode`; errno set
+    // on failure.
+    bool create(const QByteArray& target, mode_t mode) {
+        const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(target)).path());
+        const QByteArray stem =
+            folder + '/' + '.' + QFile::encodeName(QFileInfo(QFile::decodeName(target)).fileName());
+        for (int tries = 0; tries < kTemporaryNameTries; ++tries) {
+            const QByteArray name =
+                stem + '.' +
+                QByteArray::number(QRandomGenerator::system()->generate64(), 36).right(8) + ".tmp";
+            fd_ = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                         mode);
+            if (fd_ >= 0) {
+                name_ = name;
+                return true;
+            }
+            if (errno != EEXIST) return false;
+        }
+        return false;
+    }
+
+    // The permission bits it was created with (the umask taken off); errno set on failure.
+    bool createdMode(mode_t& mode) const {
+        struct stat st {};
+        if (::fstat(fd_, &st) != 0) return false;
+        mode = st.st_mode & 0777;
+        return true;
+    }
+
+    // Every byte written, on the disk, with `mode`, closed; errno set on failure.
+    bool fill(const QByteArray& bytes, mode_t mode) {
+        const char* data = bytes.constData();
+        qsizetype left = bytes.size();
+        while (left > 0) {
+            const ssize_t written = ::write(fd_, data, static_cast<size_t>(left));
+            if (written < 0) {
+                if (errno == EINTR) continue;
+                return false;
+            }
+            data += written;
+            left -= written;
+        }
+        if (::fchmod(fd_, mode) != 0 || ::fsync(fd_) != 0) return false;
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+    // The file moved to `target`, replacing what is there; errno set on failure.
+    bool moveTo(const QByteArray& target) {
+        if (::rename(name_.constData(), target.constData()) != 0) return false;
+        name_.clear();
+        return true;
+    }
+
+    // The file put at `target` only when nothing is there; errno set on failure (EEXIST).
+    bool linkTo(const QByteArray& target) {
+        if (::link(name_.constData(), target.constData()) == 0) return true;
+        // A file system without hard links: renameat2 refuses an existing name as link() does.
+        if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS) return false;
+#ifdef RENAME_NOREPLACE
+        if (::renameat2(AT_FDCWD, name_.constData(), AT_FDCWD, target.constData(),
+                        RENAME_NOREPLACE) == 0) {
+            name_.clear();
+            return true;
+        }
+        return false;
+#else
+        struct stat st {};
+        if (::lstat(target.constData(), &st) == 0) {
+            errno = EEXIST;
+            return false;
+        }
+        return moveTo(target);
+#endif
+    }
+
+  private:
+    int fd_ = -1;
+    QByteArray name_;  // empty once moved into place
+};
+
+// Makes the new file's folder entry durable too; a file system that cannot is no failure, the
+// file itself is already complete.
+void syncFolderOf(const QByteArray& target) {
+    const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(target)).path());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// A secret is never readable by others, not even while it is written; anything else starts as
+// open() makes a new file (the umask taken off).
+mode_t creationMode(const WriteOptions& options) {
+    return options.secret ? S_IRUSR | S_IWUSR : 0666;
+}
+
+mode_t finalMode(mode_t mode, const WriteOptions& options) {
+    if (options.secret) mode = S_IRUSR | S_IWUSR;
+    if (options.readOnlyMark) mode &= ~kWriteBits;
+    return mode;
+}
+
+// What is at `target` as a file to replace: its permission bits (read, write and execute only:
+// a set-user-ID bit is never carried over), none when nothing is there, or
+// why it may not be replaced. A link is followed only when the options say so, and then
+// `target` becomes the file it points to.
+FileResult inspectTarget(QByteArray& target, const QString& path, const WriteOptions& options,
+                         std::optional<mode_t>& mode) {
+    struct stat st {};
+    if (::lstat(target.constData(), &st) != 0) {
+        if (errno == ENOENT) return {};
+        return FileResult::fromSystemError(errno, path);
+    }
+    if (S_ISLNK(st.st_mode)) {
+        if (options.links == Links::Refuse) return FileResult(FileProblem::SymbolicLink, path);
+        char* resolved = ::realpath(target.constData(), nullptr);
+        if (resolved == nullptr) return FileResult(FileProblem::SymbolicLink, path, errno);
+        target = resolved;
+        std::free(resolved);
+        if (::lstat(target.constData(), &st) != 0) return FileResult::fromSystemError(errno, path);
+    }
+    if (S_ISDIR(st.st_mode)) return FileResult(FileProblem::Folder, path);
+    if (!S_ISREG(st.st_mode)) return FileResult(FileProblem::NotRegularFile, path);
+    mode = st.st_mode & 0777;
+    return {};
+}
+
+}  // namespace
+
+FileResult makeFolder(const QString& path) {
+    if (path.isEmpty()) return FileResult(FileProblem::FolderMissing, path);
+    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    // Each folder from the top down: the first that cannot be made says why.
+    const QStringList parts = absolute.split(u'/', Qt::SkipEmptyParts);
+    QString folder;
+    for (const QString& part : parts) {
+        folder += u'/' + part;
+        const QByteArray name = QFile::encodeName(folder);
+        if (::mkdir(name.constData(), 0777) == 0) continue;
+        const int error = errno;
+        struct stat st {};
+        if (error == EEXIST && ::stat(name.constData(), &st) == 0 && S_ISDIR(st.st_mode)) continue;
+        if (error == EEXIST) return FileResult(FileProblem::FolderMissing, folder, ENOTDIR);
+        return FileResult::fromSystemError(error, folder);
+    }
+    return {};
+}
+
+FileResult replaceFile(const QString& path, const QByteArray& bytes, const WriteOptions& options) {
+    if (path.isEmpty()) return FileResult(FileProblem::Missing, path);
+    QByteArray target = QFile::encodeName(path);
+    std::optional<mode_t> existing;
+    if (FileResult inspected = inspectTarget(target, path, options, existing); !inspected.ok())
+        return inspected;
+    TemporaryFile temporary;
+    mode_t created = 0;
+    if (!temporary.create(target, creationMode(options)) || !temporary.createdMode(created) ||
+        !temporary.fill(bytes, finalMode(existing.value_or(created), options)) ||
+        !temporary.moveTo(target))
+        return FileResult::fromSystemError(errno, path);
+    syncFolderOf(target);
+    return {};
+}
+
+FileResult createNewFile(const QString& path, const QByteArray& bytes,
+                         const WriteOptions& options) {
+    if (path.isEmpty()) return FileResult(FileProblem::Missing, path);
+    const QByteArray target = QFile::encodeName(path);
+    struct stat st {};
+    if (::lstat(target.constData(), &st) == 0) return FileResult(FileProblem::Exists, path);
+    if (errno != ENOENT) return FileResult::fromSystemError(errno, path);
+    TemporaryFile temporary;
+    mode_t created = 0;
+    if (!temporary.create(target, creationMode(options)) || !temporary.createdMode(created) ||
+        !temporary.fill(bytes, finalMode(created, options)) || !temporary.linkTo(target))
+        return FileResult::fromSystemError(errno, path);
+    syncFolderOf(target);
+    return {};
+}
+
+#endif
+
+}  // namespace zq::storage
