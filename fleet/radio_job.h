@@ -46,9 +46,9 @@ struct RadioOutcome {
 };
 
 // Runs one radio's job on the session's port and clock, in the calling thread. A write keeps
-// what it is about to send in `history` first, a read keeps what it found (`history` may be
-// null); `port` names the radio in the history's file names. Nothing of a read that broke off
-// is decoded or kept.
+// what it is about to send in `history` first, once its port has opened, a read keeps what it
+// found (`history` may be null); `port` names the radio in the history's file names. Nothing of a
+// read that broke off is decoded or kept.
 RadioOutcome runRadioJob(const RadioJob& job, link::LinkSession& session,
                          link::PortSelection& ports, transfer::TransferObserver& observer,
                          files::History* history, const QString& port);
