@@ -52,10 +52,7 @@ transfer::TransferObserver& RadioConnection::observer() {
 
 bool RadioConnection::refuseBusyPort(QTextStream& err) {
     if (session().link.open() || !port_.refusedAsBusy()) return false;
-    const QStringList holders = link::programsHolding(port_.deviceName());
-    err << "zq572ctl: " << port_.deviceName() << " is in use"
-        << (holders.isEmpty() ? QStringLiteral(" by another program")
-                              : QStringLiteral(" by ") + holders.join(QStringLiteral(", ")))
+    err << "zq572ctl: " << link::inUseText(port_.deviceName())
         << "; nothing was sent to it. Try again when it is free.\n";
     return true;
 }

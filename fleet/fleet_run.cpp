@@ -1,6 +1,7 @@
 #include "fleet/fleet_run.h"
 
 #include "files/history.h"
+#include "link/port_check.h"
 #include "link/port_map.h"
 #include "link/port_selection.h"
 #include "link/qserialport_link.h"
@@ -79,7 +80,9 @@ FleetRadio runOneRadio(const FleetPlan& plan, int radio, FleetObserver& observer
         runRadioJob(plan.job, session, ports, view, history ? &*history : nullptr, result.port);
     result.device = port.deviceName();
     if (!port.isOpen())
-        result.portError = port.lastError().isEmpty() ? port.deviceName() : port.lastError();
+        result.portError = port.refusedAsBusy()         ? link::inUseText(port.deviceName())
+                           : port.lastError().isEmpty() ? port.deviceName()
+                                                        : port.lastError();
     port.close();
     result.elapsedMs = elapsed.elapsed();
     return result;

@@ -87,6 +87,13 @@ QStringList programsHolding(const QString& device) {
     return holders;
 }
 
+QString inUseText(const QString& device) {
+    const QStringList holders = programsHolding(device);
+    return QStringLiteral("%1: in use by %2")
+        .arg(device, holders.isEmpty() ? QStringLiteral("another program")
+                                       : holders.join(QStringLiteral(", ")));
+}
+
 PortCheck checkPort(const QString& device) {
     PortCheck check;
     check.device = device;

@@ -214,13 +214,17 @@ TEST_F(CliTransfer, ABusyPortIsToldWithItsHolderAndNothingIsSentOrKept) {
                     ? run({"write", "--port", c.toolPath, file})
                     : run({"read", "--port", c.toolPath, "--out", folder.file("busy.zml")});
             EXPECT_EQ(refused.code, cli::ExitCode::NoRadio);
-            EXPECT_TRUE(refused.err.contains(c.toolPath + " is in use by "))
+            EXPECT_TRUE(refused.err.contains(c.toolPath + ": in use by "))
                 << refused.err.toStdString();
             EXPECT_TRUE(refused.err.contains(me)) << refused.err.toStdString();
             EXPECT_FALSE(refused.err.contains("Permission error")) << refused.err.toStdString();
             EXPECT_FALSE(refused.err.contains(QString::fromUtf8("未连接对讲机")))
                 << refused.err.toStdString();
         }
+        // In a fleet, that radio's row says so.
+        const CommandRun fleet =
+            run({"write", "--port", c.toolPath, "--port", folder.file("unplugged"), file});
+        EXPECT_TRUE(fleet.out.contains(c.toolPath + ": in use by ")) << fleet.out.toStdString();
     }
     EXPECT_TRUE(QDir(files::historyFolder(folder.path())).entryList(QDir::Files).isEmpty());
     stopRadio();
