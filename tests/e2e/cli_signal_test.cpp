@@ -142,6 +142,48 @@ TEST_F(CliSignals, ASignalStopsAReadAtOnce) {
     expectPortLetGo();
 }
 
+// A fleet: its write goes on after one signal and stops at the second, its read stops at the
+// first; every radio's port is let go.
+TEST_F(CliSignals, AFleetStopsAsOneRadioDoes) {
+    test_support::RadioOnPty second;
+    const QString other = folder.file(QStringLiteral("other"));
+    ASSERT_EQ(second.start(other), QString());
+    const QString firstTrace = folder.file(QStringLiteral("tool-radio.trace"));
+    struct Case {
+        QStringList arguments;
+        int signalCount;
+        const char* told;
+    };
+    const std::vector<Case> cases{
+        {{"write", kGolden + "/all_kinds.zml"}, 2, "must be written again"},
+        {{"read", "--out-dir", folder.file(QStringLiteral("out"))}, 1, "nothing was saved"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.front().toStdString());
+        errText.clear();
+        QFile::remove(firstTrace);
+        start(QStringList{c.arguments.front(), "--port", device(), "--port", other, "--trace",
+                          tracePath()} +
+              c.arguments.mid(1));
+        ASSERT_TRUE(waitUntil(tool, 10000, [&] {
+            return test_support::readAll(firstTrace).contains(c.signalCount == 2 ? "> 57" : "> 52");
+        }));
+        signal(SIGINT);
+        if (c.signalCount == 2) {
+            ASSERT_TRUE(waitUntil(tool, 5000, [&] { return err().contains("go on"); }))
+                << err().toStdString();
+            signal(SIGINT);
+        }
+        ASSERT_TRUE(tool.waitForFinished(5000));
+        EXPECT_EQ(tool.exitStatus(), QProcess::CrashExit);
+        EXPECT_TRUE(err().contains(QLatin1String(c.told))) << err().toStdString();
+        expectPortLetGo();
+        link::QSerialPortLink again;
+        again.setDevice(other);
+        EXPECT_TRUE(again.open()) << again.lastError().toStdString();
+    }
+}
+
 // Ctrl+C or SIGTERM at the password prompt: the terminal shows what is typed again.
 TEST_F(CliSignals, ASignalAtThePasswordPromptGivesTheEchoBack) {
     for (const int number : {SIGINT, SIGTERM}) {
