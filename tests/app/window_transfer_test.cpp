@@ -297,6 +297,7 @@ TEST_F(WindowTransferTest, NothingElseReachesThePortWhileTheCalibrationOpens) {
     bool tried = false;
     const bool opened = openCalibration(*w, [&] {
         tried = true;
+        savePicture(*w->window, QStringLiteral("window-while-the-calibration-opens"));
         for (Qt::Key key : {Qt::Key_R, Qt::Key_W, Qt::Key_F})
             QTest::keyClick(w->window.get(), key, Qt::ControlModifier);
         for (const char* key : {"A4", "A5", "A6"}) w->window->runToolbarKey(QLatin1String(key));
