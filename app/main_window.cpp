@@ -704,8 +704,8 @@ void MainWindow::exitProgram() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // A read or a write runs to its end: the radio is never left half-written by a close. The
-    // window closes as soon as the transfer has ended.
+    // A conversation on the port (a read, a write, the service mode...) runs to its end: the
+    // radio is never left half-written by a close. The window closes as soon as it has ended.
     if (portBusy_) {
         closeAfterTransfer_ = true;
         event->ignore();
