@@ -425,8 +425,8 @@ void MainWindow::printReport() {
 }
 
 transfer::TransferResult MainWindow::readFromRadio() {
-    if (transferRunning_) return transfer::TransferResult::NoRadio;
-    transferRunning_ = true;
+    if (portBusy_) return transfer::TransferResult::NoRadio;
+    portBusy_ = true;
     // A port that has to be opened again (a cable pulled) opens where ports.conf says now.
     loadPortMap();
     TransferView view(*this);
@@ -440,19 +440,19 @@ transfer::TransferResult MainWindow::readFromRadio() {
 }
 
 transfer::TransferResult MainWindow::writeToRadio() {
-    if (transferRunning_) return transfer::TransferResult::NoRadio;
+    if (portBusy_) return transfer::TransferResult::NoRadio;
     if (!fleet::writeAdmitted(form_.configuration(), setup_.prompter))
         return transfer::TransferResult::ValuesUnwritable;
-    transferRunning_ = true;
+    portBusy_ = true;
     loadPortMap();
     TransferView view(*this);
-    // What is about to go into the radio is kept first, whatever becomes of the write.
+    // What is about to go into the radio is kept first, once the port is open, whatever becomes
+    // of the write. A radio that stops answering while it is read back is told by the read
+    // itself, never as a difference; the form is not touched.
     const fleet::RadioJob job{fleet::RadioTask::Write, form_.configuration(), verifyAfterWrite()};
-    keepInHistory(job.configuration, files::HistoryEvent::Write);
-    // A radio that stops answering while it is read back is told by the read itself, never as
-    // a difference; the form is not touched.
     const fleet::RadioOutcome outcome =
-        fleet::runRadioJob(job, session_, ports_, view, nullptr, link_.deviceName());
+        fleet::runRadioJob(job, session_, ports_, view, &history_, link_.deviceName());
+    tellHistoryFailure(outcome.historyError);
     if (outcome.verified) tellVerification(outcome.differences);
     afterTransfer();
     return outcome.result;
@@ -516,6 +516,14 @@ void MainWindow::exportCsv() {
 }
 
 void MainWindow::openPortSettings() {
+    // The dialog checks ports, and its choice may move the window's port.
+    if (portBusy_) return;
+    portBusy_ = true;
+    runPortSettings();
+    afterTransfer();
+}
+
+void MainWindow::runPortSettings() {
     loadPortMap();
     PortSettingsDialog dialog(portMap_, ports_.checkedPort(),
                               link_.isOpen() ? link_.deviceName() : QString(), setup_.prompter,
@@ -555,7 +563,7 @@ void MainWindow::openFleetWrite() {
 
 std::vector<fleet::FleetRadio> MainWindow::writeFleet(const QStringList& ports,
                                                       fleet::FleetObserver& observer) {
-    if (transferRunning_ || ports.isEmpty()) return {};
+    if (portBusy_ || ports.isEmpty()) return {};
     if (!fleet::writeAdmitted(form_.configuration(), setup_.prompter)) return {};
     fleet::FleetPlan plan{{fleet::RadioTask::Write, form_.configuration(), verifyAfterWrite()},
                           ports,
@@ -567,7 +575,7 @@ std::vector<fleet::FleetRadio> MainWindow::writeFleet(const QStringList& ports,
             editor::kSystemTitle, editor::MessageIcon::Warning);
         return {};
     }
-    transferRunning_ = true;
+    portBusy_ = true;
     setWorkingAreaEnabled(false);
     // The window's own port is let go while the fleet runs, so that its radio can be one of them.
     link_.close();
@@ -629,7 +637,7 @@ void MainWindow::showHistoryFolder() {
 }
 
 void MainWindow::afterTransfer() {
-    transferRunning_ = false;
+    portBusy_ = false;
     // The transfer re-read the port choice from the settings file.
     showPortChoice();
     if (closeAfterTransfer_) QTimer::singleShot(0, this, &QWidget::close);
@@ -638,21 +646,30 @@ void MainWindow::afterTransfer() {
 // The service-mode command: the login the first time in a run, afterwards the calibration window
 // at once. The login is read from its file each time, so a password just changed with
 // zq572ctl service-password is the one asked for.
+//
+// The service mode owns the port from the login until the calibration window has closed: in
+// between, with the login hidden and the calibration's opening reading the radio before its
+// window shows, no window is modal, and nothing else may start a conversation on the port.
 void MainWindow::openServiceMode() {
-    if (serviceState_.unlocked) {
-        openCalibrationWindow();
-        return;
-    }
-    const QString path = credentialsPath();
-    if (path.isEmpty()) {
+    if (portBusy_) return;
+    if (!serviceState_.unlocked && credentialsPath().isEmpty()) {
         tellSettingsFolderProblem();
         return;
     }
-    const service::ServiceCredentials credentials = service::ServiceCredentials::loadOrCreate(path);
-    LoginDialog login(
-        credentials, serviceState_, setup_.prompter, clock_, [this] { openCalibrationWindow(); },
-        this);
-    setup_.dialogs.runModal(login);
+    portBusy_ = true;
+    setWorkingAreaEnabled(false);
+    if (serviceState_.unlocked) {
+        openCalibrationWindow();
+    } else {
+        const service::ServiceCredentials credentials =
+            service::ServiceCredentials::loadOrCreate(credentialsPath());
+        LoginDialog login(
+            credentials, serviceState_, setup_.prompter, clock_,
+            [this] { openCalibrationWindow(); }, this);
+        setup_.dialogs.runModal(login);
+    }
+    setWorkingAreaEnabled(true);
+    afterTransfer();
 }
 
 QString MainWindow::credentialsPath() const {
@@ -661,7 +678,16 @@ QString MainWindow::credentialsPath() const {
 
 // The calibration window on the window's own port and clock. Each opening that reads the
 // radio's factory calibration keeps a copy of it in the user's data folder.
+//
+// Its port is opened the way a read opens it: where ports.conf and the settings file say now, and
+// opened again when the device went away (a cable pulled and plugged in again).
 void MainWindow::openCalibrationWindow() {
+    loadPortMap();
+    ports_.readData(link_);
+    // A device that went away is found out here (and the port closed); nothing else is waiting,
+    // since no conversation runs.
+    link_.takeAll();
+    if (!link_.isOpen()) link_.open();
     PrompterCalibrationMessages messages(setup_.prompter);
     service::CalibrationRecord record(setup_.dataFolder + QStringLiteral("/calibration"));
     CalibrationDialog calibration(link_, clock_, serviceState_, messages, &record, this);
@@ -669,6 +695,10 @@ void MainWindow::openCalibrationWindow() {
 }
 
 void MainWindow::selectPort(int n) {
+    if (portBusy_) {
+        showPortChoice();  // the check mark stays where it was
+        return;
+    }
     loadPortMap();
     ports_.selectPort(n, link_);
     showPortChoice();
@@ -707,9 +737,9 @@ void MainWindow::exitProgram() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // A read or a write runs to its end: the radio is never left half-written by a close. The
-    // window closes as soon as the transfer has ended.
-    if (transferRunning_) {
+    // A conversation on the port (a read, a write, the service mode...) runs to its end: the
+    // radio is never left half-written by a close. The window closes as soon as it has ended.
+    if (portBusy_) {
         closeAfterTransfer_ = true;
         event->ignore();
         return;

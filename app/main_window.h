@@ -108,6 +108,7 @@ class MainWindow final : public QMainWindow {
     void loadPortMap();
     void afterTransfer();
     void openCalibrationWindow();
+    void runPortSettings();
     void keepInHistory(const model::RadioConfiguration& config, files::HistoryEvent event);
     void tellHistoryFailure(const QString& error);
     void tellVerification(const QStringList& differences);
@@ -140,7 +141,10 @@ class MainWindow final : public QMainWindow {
     bool historyFailureTold_ = false;
     QAction* verifyItem_ = nullptr;
     QToolBar* toolbar_ = nullptr;
-    bool transferRunning_ = false;
+    // The port carries one conversation at a time, whoever starts it (a read, a write and its
+    // verify, the fleet, the service mode, the port settings' check): set while one runs, and
+    // every command that needs the port is refused meanwhile.
+    bool portBusy_ = false;
     bool closeAfterTransfer_ = false;
 };
 

@@ -15,10 +15,19 @@ enum class ExitCode : int {
                               // channel at all without --allow-empty; nothing was sent
     ScanSettingsInvalid = 6,  // the scan settings cannot be written to the radio
     VerifyMismatch = 7,       // write --verify: the radio does not hold what was written
+    // Stopped by a signal, as a shell numbers it (128 + the signal); main() then ends the
+    // program by that signal, once the port is closed and the terminal restored.
+    StoppedByInterrupt = 130,  // Ctrl+C (SIGINT)
+    StoppedByTerminate = 143,  // SIGTERM
 };
 
 inline int toInt(ExitCode code) {
     return static_cast<int>(code);
 }
+
+// The status of a command stopped by `signal` (SIGINT or SIGTERM).
+ExitCode exitCodeOfSignal(int signal);
+// The signal to end the program with for `code`, 0 for a code that is not a stop.
+int signalOfExitCode(ExitCode code);
 
 }  // namespace zq::cli

@@ -6,6 +6,7 @@
 #include "fleet_progress.h"
 #include "history_keeping.h"
 #include "radio_connection.h"
+#include "stop_signals.h"
 #include "text_columns.h"
 
 #include "editor/form_state.h"
@@ -13,6 +14,9 @@
 #include "fleet/fleet_run.h"
 
 #include <QDir>
+#include <QSocketNotifier>
+
+#include <atomic>
 
 #include <unistd.h>
 
@@ -72,9 +76,41 @@ ExitCode runFleetCommand(CommandContext& context, const RadioOptions& options,
     }
 
     std::vector<fleet::FleetRadio> radios;
+    int stoppedBy = 0;
     {
         FleetProgress progress(context.err, isatty(STDERR_FILENO) == 1, plan.ports);
+        // Ctrl+C and SIGTERM: a read stops at once; a write goes on after the first (stopping
+        // would leave radios half-written) and stops at the second.
+        StopSignals signals_;
+        std::atomic<bool> stop{false};
+        plan.stop = &stop;
+        bool warned = false;
+        QSocketNotifier notifier(signals_.descriptor(), QSocketNotifier::Read);
+        notifier.setEnabled(signals_.descriptor() >= 0);
+        QObject::connect(&notifier, &QSocketNotifier::activated, [&] {
+            for (const int signal : signals_.take()) {
+                if (stoppedBy != 0) return;
+                if (!reading && !warned) {
+                    warned = true;
+                    progress.note(QStringLiteral(
+                        "zq572ctl: stopping now would leave the radios half-written; the writes "
+                        "go on (a second Ctrl+C or SIGTERM stops them, and the radios must then "
+                        "be written again)"));
+                    continue;
+                }
+                stoppedBy = signal;
+                stop = true;
+            }
+        });
         radios = fleet::runFleet(plan, progress);
+    }
+    if (stoppedBy != 0) {
+        context.err << (reading ? QStringLiteral("zq572ctl: stopped; nothing was saved\n")
+                                : QStringLiteral("zq572ctl: stopped in the middle of the writes: "
+                                                 "the radios not written to their end hold a "
+                                                 "partial configuration and must be written "
+                                                 "again\n"));
+        return exitCodeOfSignal(stoppedBy);
     }
 
     ExitCode status = ExitCode::Success;

@@ -41,6 +41,17 @@ void FleetProgress::radioFinished(int radio, const fleet::FleetRadio& result) {
     draw();
 }
 
+void FleetProgress::note(const QString& line) {
+    std::lock_guard lock(mutex_);
+    if (enabled_ && drawn_) {
+        err_ << "\x1b[" << lines_.size() << "A\r\x1b[J";
+        drawn_ = false;
+    }
+    err_ << line << '\n';
+    err_.flush();
+    draw();
+}
+
 QString FleetProgress::lineText(const Line& line) const {
     QString text = line.port + QString(portWidth_ - displayWidth(line.port) + 2, QLatin1Char(' '));
     if (!line.result.isEmpty()) return text + line.result;

@@ -19,6 +19,8 @@ class FleetProgress final : public fleet::FleetObserver {
     void radioStatus(int radio, const QString& text) override;
     void radioProgress(int radio, int value, int maximum) override;
     void radioFinished(int radio, const fleet::FleetRadio& result) override;
+    // One of the tool's own lines, above the radios' lines, which are drawn again below it.
+    void note(const QString& line);
 
   private:
     struct Line {

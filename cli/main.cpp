@@ -1,12 +1,14 @@
 // zq572ctl: the command-line tool. Creates the application object the command needs and runs
 // it; everything else is in the commands library.
 #include "command_table.h"
+#include "exit_code.h"
 #include "i18n/language.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTextStream>
 
+#include <csignal>
 #include <cstdio>
 #include <memory>
 
@@ -45,5 +47,14 @@ int main(int argc, char** argv) {
     // The radio's and the editor's messages follow the language; the tool's own are English.
     if (!zq::i18n::useLanguage(*app, language.language))
         err << "zq572ctl: the English texts cannot be loaded; messages stay Chinese\n";
-    return zq::cli::toInt(zq::cli::runCommandLine(arguments, out, err));
+    const zq::cli::ExitCode code = zq::cli::runCommandLine(arguments, out, err);
+    // A command stopped by Ctrl+C or SIGTERM has closed its port and restored the terminal; the
+    // program now ends by that signal, so that a shell running it in a loop stops too.
+    if (const int signal = zq::cli::signalOfExitCode(code)) {
+        out.flush();
+        err.flush();
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+    }
+    return zq::cli::toInt(code);
 }

@@ -3,6 +3,7 @@
 #include "command_folders.h"
 #include "device_access.h"
 
+#include "link/port_check.h"
 #include "link/port_map.h"
 #include "link/settings_file.h"
 
@@ -28,13 +29,34 @@ bool RadioConnection::startTrace(const QString& path, QString& error) {
     return true;
 }
 
+TransferStop& RadioConnection::catchStopSignals(TerminalProgress& progress, QTextStream& err) {
+    link::SerialLink& link = tracingLink_ ? static_cast<link::SerialLink&>(*tracingLink_) : port_;
+    if (!stop_) stop_.emplace(link, clock_, progress, err);
+    return *stop_;
+}
+
 link::LinkSession& RadioConnection::session() {
     if (!session_) {
-        link::SerialLink& link =
-            tracingLink_ ? static_cast<link::SerialLink&>(*tracingLink_) : port_;
-        session_.emplace(link::LinkSession{link, clock_});
+        if (stop_) {
+            session_.emplace(link::LinkSession{stop_->link(), stop_->clock()});
+        } else {
+            link::SerialLink& link =
+                tracingLink_ ? static_cast<link::SerialLink&>(*tracingLink_) : port_;
+            session_.emplace(link::LinkSession{link, clock_});
+        }
     }
     return *session_;
+}
+
+transfer::TransferObserver& RadioConnection::observer() {
+    return stop_->observer();
+}
+
+bool RadioConnection::refuseBusyPort(QTextStream& err) {
+    if (session().link.open() || !port_.refusedAsBusy()) return false;
+    err << "zq572ctl: " << link::inUseText(port_.deviceName())
+        << "; nothing was sent to it. Try again when it is free.\n";
+    return true;
 }
 
 void RadioConnection::explainPortFailure(QTextStream& err) const {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "exit_code.h"
+#include "terminal_progress.h"
+#include "transfer_stop.h"
+
 #include "fleet/radio_job.h"
 #include "link/link_session.h"
 #include "link/port_selection.h"
@@ -29,8 +32,19 @@ class RadioConnection {
     // Called before the first use of session().
     bool startTrace(const QString& path, QString& error);
 
+    // From here on Ctrl+C and SIGTERM act as TransferStop says, with `progress` as the
+    // transfer's view. Called before the first use of session().
+    TransferStop& catchStopSignals(TerminalProgress& progress, QTextStream& err);
+
     link::LinkSession& session();
     link::PortSelection& ports() { return ports_; }
+    // The view to give the transfer: the one given to catchStopSignals, through its stop.
+    transfer::TransferObserver& observer();
+
+    // Opens the port before the transfer does; false, with the programs that hold it named on
+    // `err`, when another program (or another path to the same device) has it. A port that
+    // does not open for another reason is left to the transfer, which reports it.
+    bool refuseBusyPort(QTextStream& err);
 
     // After a failed transfer: why the port did not open, if it did not, and for a device the
     // user may not use, the group that may.
@@ -44,6 +58,7 @@ class RadioConnection {
     QFile traceFile_;
     std::optional<link::Trace> trace_;
     std::optional<link::TracingLink> tracingLink_;
+    std::optional<TransferStop> stop_;
     std::optional<link::LinkSession> session_;
 };
 

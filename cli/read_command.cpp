@@ -39,9 +39,16 @@ ExitCode runRead(CommandContext& context) {
     }
     files::History history(historyFolderOf(context));
     TerminalProgress progress(context.err, isatty(STDERR_FILENO) == 1);
-    const fleet::RadioOutcome read =
-        fleet::runRadioJob(job, connection.session(), connection.ports(), progress, &history, port);
+    TransferStop& stop = connection.catchStopSignals(progress, context.err);
+    if (connection.refuseBusyPort(context.err)) return ExitCode::NoRadio;
+    const fleet::RadioOutcome read = fleet::runRadioJob(
+        job, connection.session(), connection.ports(), connection.observer(), &history, port);
     progress.hideProgress();
+    // Stopped: nothing of the read is saved.
+    if (stop.stoppedBy() != 0) {
+        stop.tellStopped();
+        return exitCodeOfSignal(stop.stoppedBy());
+    }
     if (read.result != transfer::TransferResult::Success) {
         if (read.result == transfer::TransferResult::NoRadio)
             connection.explainPortFailure(context.err);

@@ -9,6 +9,15 @@
 
 namespace zq::cli {
 
+namespace {
+
+ExitCode stoppedExitCode(CommandContext& context, int signal) {
+    context.err << "zq572ctl service-password: stopped; nothing changed\n";
+    return exitCodeOfSignal(signal);
+}
+
+}  // namespace
+
 // Sets the password of the service-mode login, kept as a salted hash beside the settings file.
 // The password never appears on the terminal, in the file or in any message.
 ExitCode runServicePassword(CommandContext& context) {
@@ -32,22 +41,24 @@ ExitCode runServicePassword(CommandContext& context) {
     }
     if (user.isEmpty()) user = service::ServiceCredentials::loadOrCreate(path).user();
 
-    const std::optional<QString> password = readSecretLine(
+    const SecretLine password = readSecretLine(
         context.input, context.err, QStringLiteral("New service-mode password for %1: ").arg(user));
-    if (!password || password->isEmpty()) {
+    if (password.stoppedBy != 0) return stoppedExitCode(context, password.stoppedBy);
+    if (!password.line || password.line->isEmpty()) {
         context.err << "zq572ctl service-password: no password given; nothing changed\n";
         return ExitCode::Failure;
     }
     if (answersFromTerminal(context.input)) {
-        const std::optional<QString> again =
+        const SecretLine again =
             readSecretLine(context.input, context.err, QStringLiteral("Once more: "));
-        if (!again || *again != *password) {
+        if (again.stoppedBy != 0) return stoppedExitCode(context, again.stoppedBy);
+        if (!again.line || *again.line != *password.line) {
             context.err << "zq572ctl service-password: the two entries differ; nothing changed\n";
             return ExitCode::Failure;
         }
     }
     QString error;
-    if (!service::ServiceCredentials::make(user, *password).save(path, error)) {
+    if (!service::ServiceCredentials::make(user, *password.line).save(path, error)) {
         context.err << "zq572ctl service-password: cannot write " << path << ": " << error << '\n';
         return ExitCode::Failure;
     }

@@ -37,6 +37,13 @@ void TerminalProgress::showFailure(const QString& message) {
     draw();
 }
 
+void TerminalProgress::note(const QString& line) {
+    if (enabled_ && visible_) err_ << "\r\x1b[K";
+    err_ << line << '\n';
+    err_.flush();
+    draw();
+}
+
 void TerminalProgress::draw() {
     if (!enabled_ || !visible_ || maximum_ <= 0) return;
     const int filled = kBarWidth * value_ / maximum_;

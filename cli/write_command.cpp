@@ -71,12 +71,18 @@ ExitCode runWrite(CommandContext& context) {
     }
     files::History history(historyFolderOf(context));
     TerminalProgress progress(context.err, isatty(STDERR_FILENO) == 1);
+    TransferStop& stop = connection.catchStopSignals(progress, context.err);
+    if (connection.refuseBusyPort(context.err)) return ExitCode::NoRadio;
     // A radio that stops answering while it is read back is told by the read's own message and
     // status, never as a mismatch.
-    const fleet::RadioOutcome outcome =
-        fleet::runRadioJob(job, connection.session(), connection.ports(), progress, &history, port);
+    const fleet::RadioOutcome outcome = fleet::runRadioJob(
+        job, connection.session(), connection.ports(), connection.observer(), &history, port);
     progress.hideProgress();
     tellHistoryError(context, outcome.historyError);
+    if (stop.stoppedBy() != 0) {
+        stop.tellStopped();
+        return exitCodeOfSignal(stop.stoppedBy());
+    }
     if (outcome.result == transfer::TransferResult::NoRadio)
         connection.explainPortFailure(context.err);
     if (!outcome.verified) return exitCodeOf(outcome);

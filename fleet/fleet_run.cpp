@@ -1,6 +1,7 @@
 #include "fleet/fleet_run.h"
 
 #include "files/history.h"
+#include "link/port_check.h"
 #include "link/port_map.h"
 #include "link/port_selection.h"
 #include "link/qserialport_link.h"
@@ -44,6 +45,38 @@ class RadioView final : public transfer::TransferObserver {
     int maximum_ = 0;
 };
 
+// A radio's link and clock while the fleet may be stopped: once it is, nothing more is sent or
+// taken and the pauses end at once, so the transfer runs out through its own failure path.
+class StoppableLink final : public link::SerialLink {
+  public:
+    StoppableLink(link::SerialLink& inner, const std::atomic<bool>& stop)
+        : inner_(inner), stop_(stop) {}
+    bool open() override { return !stop_ && inner_.open(); }
+    void close() override { inner_.close(); }
+    bool isOpen() const override { return inner_.isOpen(); }
+    void setPortNumber(int n) override { inner_.setPortNumber(n); }
+    bool sendByte(std::uint8_t byte) override { return !stop_ && inner_.sendByte(byte); }
+    QByteArray takeAll() override { return stop_ ? QByteArray() : inner_.takeAll(); }
+
+  private:
+    link::SerialLink& inner_;
+    const std::atomic<bool>& stop_;
+};
+
+class StoppableClock final : public link::Clock {
+  public:
+    StoppableClock(link::Clock& inner, const std::atomic<bool>& stop)
+        : inner_(inner), stop_(stop) {}
+    std::uint32_t tickCount() const override { return inner_.tickCount(); }
+    void waitMs(int ms) override {
+        if (!stop_) inner_.waitMs(ms);
+    }
+
+  private:
+    link::Clock& inner_;
+    const std::atomic<bool>& stop_;
+};
+
 link::PortMap portMapOf(const link::SettingsFile& settings) {
     return link::PortMap::fromFile(settings.siblingPath(link::kPortsFileName));
 }
@@ -69,8 +102,17 @@ FleetRadio runOneRadio(const FleetPlan& plan, int radio, FleetObserver& observer
             tracing.emplace(port, *trace);
         }
     }
-    link::SerialLink& link = tracing ? static_cast<link::SerialLink&>(*tracing) : port;
-    link::LinkSession session{link, clock};
+    link::SerialLink& traced = tracing ? static_cast<link::SerialLink&>(*tracing) : port;
+    std::optional<StoppableLink> stoppableLink;
+    std::optional<StoppableClock> stoppableClock;
+    if (plan.stop) {
+        stoppableLink.emplace(traced, *plan.stop);
+        stoppableClock.emplace(clock, *plan.stop);
+    }
+    link::SerialLink& link =
+        stoppableLink ? static_cast<link::SerialLink&>(*stoppableLink) : traced;
+    link::Clock& paced = stoppableClock ? static_cast<link::Clock&>(*stoppableClock) : clock;
+    link::LinkSession session{link, paced};
     std::optional<files::History> history;
     if (!plan.historyFolder.isEmpty()) history.emplace(plan.historyFolder);
 
@@ -79,7 +121,9 @@ FleetRadio runOneRadio(const FleetPlan& plan, int radio, FleetObserver& observer
         runRadioJob(plan.job, session, ports, view, history ? &*history : nullptr, result.port);
     result.device = port.deviceName();
     if (!port.isOpen())
-        result.portError = port.lastError().isEmpty() ? port.deviceName() : port.lastError();
+        result.portError = port.refusedAsBusy()         ? link::inUseText(port.deviceName())
+                           : port.lastError().isEmpty() ? port.deviceName()
+                                                        : port.lastError();
     port.close();
     result.elapsedMs = elapsed.elapsed();
     return result;

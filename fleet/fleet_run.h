@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -22,6 +23,9 @@ struct FleetPlan {
     QString historyFolder;
     // Empty, or one trace file per port, each its own.
     QStringList traceFiles;
+    // When set (from any thread), every radio's transfer ends before its next byte and its
+    // next pause: nothing more is sent, its port closes, and its failure reads as stopped.
+    const std::atomic<bool>* stop = nullptr;
 };
 
 // One radio of a fleet once its job has ended.

@@ -72,8 +72,14 @@ RadioOutcome runRadioJob(const RadioJob& job, link::LinkSession& session,
         outcome.result = transfer::TransferResult::ValuesUnwritable;
         return outcome;
     }
-    // What is about to go into the radio is kept first, whatever becomes of the write.
-    keep(history, job.configuration, files::HistoryEvent::Write, port, outcome);
+    // What is about to go into the radio is kept first, whatever becomes of the write; but only
+    // for a port that opened, so that the history never tells of a write that cannot have
+    // reached a radio. The write prepares its port again, which changes nothing once it is open.
+    if (transfer::scanSettingsWritable(job.configuration.settings)) {
+        link::prepareTransfer(session, ports);
+        if (session.link.isOpen())
+            keep(history, job.configuration, files::HistoryEvent::Write, port, outcome);
+    }
     outcome.result = transfer::writeToRadio(job.configuration, session, ports, shown);
     if (outcome.result != transfer::TransferResult::Success || !job.verify) return outcome;
 

@@ -62,10 +62,10 @@ bool writeAdmitted(const model::RadioConfiguration& configuration, editor::Promp
 bool writesEmptyConfiguration(const model::RadioConfiguration& configuration);
 
 // Runs one radio's job on the session's port and clock, in the calling thread. A write keeps
-// what it is about to send in `history` first, a read keeps what it found (`history` may be
-// null); `port` names the radio in the history's file names. A write of a value the radio cannot
-// hold is refused before anything is kept or sent (ValuesUnwritable, told through the observer).
-// Nothing of a read that broke off is decoded or kept.
+// what it is about to send in `history` first, once its port has opened, a read keeps what it
+// found (`history` may be null); `port` names the radio in the history's file names. A write of a
+// value the radio cannot hold is refused before anything is kept or sent (ValuesUnwritable, told
+// through the observer). Nothing of a read that broke off is decoded or kept.
 RadioOutcome runRadioJob(const RadioJob& job, link::LinkSession& session,
                          link::PortSelection& ports, transfer::TransferObserver& observer,
                          files::History* history, const QString& port);

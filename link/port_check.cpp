@@ -5,7 +5,10 @@
 #include <QFileInfo>
 #include <QSerialPort>
 
+#include <sys/file.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 namespace zq::link {
 
@@ -19,17 +22,41 @@ QString programName(qint64 pid) {
     return QStringLiteral("%1 (pid %2)").arg(name.isEmpty() ? QStringLiteral("?") : name).arg(pid);
 }
 
-// The process named by a UUCP-style lock file of the device, as serial programs leave them.
+// The names a UUCP-style lock file of the device may have: the device's own name, as serial
+// programs commonly name it, and the serial port class's name for the path, given or real
+// ("/dev/pts/3" gives "pts_3", "/tmp/radio" gives "_tmp_radio").
+QStringList lockNames(const QString& device) {
+    QStringList names{QFileInfo(device).fileName()};
+    for (QString path : {device, QFileInfo(device).canonicalFilePath()}) {
+        if (path.isEmpty()) continue;
+        if (path.startsWith(QLatin1String("/dev/"))) path.remove(0, 5);
+        path.replace(QLatin1Char('/'), QLatin1Char('_'));
+        if (!names.contains(path)) names.append(path);
+    }
+    return names;
+}
+
+// The process named by a lock file of the device, as serial programs leave them.
 qint64 lockHolder(const QString& device) {
-    const QString name = QFileInfo(device).fileName();
-    for (const QString& folder : {QStringLiteral("/run/lock"), QStringLiteral("/var/lock")}) {
-        QFile lock(QStringLiteral("%1/LCK..%2").arg(folder, name));
-        if (!lock.open(QIODevice::ReadOnly)) continue;
-        bool ok = false;
-        const qint64 pid = lock.readAll().trimmed().toLongLong(&ok);
-        if (ok && pid > 0 && QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid))) return pid;
+    for (const QString& name : lockNames(device)) {
+        for (const QString& folder : {QStringLiteral("/run/lock"), QStringLiteral("/var/lock")}) {
+            QFile lock(QStringLiteral("%1/LCK..%2").arg(folder, name));
+            if (!lock.open(QIODevice::ReadOnly)) continue;
+            bool ok = false;
+            const qint64 pid = lock.readLine().trimmed().toLongLong(&ok);
+            if (ok && pid > 0 && QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid))) return pid;
+        }
     }
     return 0;
+}
+
+// Whether someone holds the lock on the device itself that our links take when they open it.
+bool deviceLocked(int fd) {
+    int result = 0;
+    do {
+        result = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (result != 0 && errno == EINTR);
+    return result != 0 && errno == EWOULDBLOCK;
 }
 
 }  // namespace
@@ -60,6 +87,13 @@ QStringList programsHolding(const QString& device) {
     return holders;
 }
 
+QString inUseText(const QString& device) {
+    const QStringList holders = programsHolding(device);
+    return QStringLiteral("%1: in use by %2")
+        .arg(device, holders.isEmpty() ? QStringLiteral("another program")
+                                       : holders.join(QStringLiteral(", ")));
+}
+
 PortCheck checkPort(const QString& device) {
     PortCheck check;
     check.device = device;
@@ -76,8 +110,14 @@ PortCheck checkPort(const QString& device) {
     QSerialPort port;
     port.setPortName(device);
     if (port.open(QIODevice::ReadWrite)) {
+        const bool locked = deviceLocked(static_cast<int>(port.handle()));
         port.close();
-        check.access = PortAccess::Usable;
+        if (!locked) {
+            check.access = PortAccess::Usable;
+            return check;
+        }
+        check.access = PortAccess::Busy;
+        check.holders = programsHolding(device);
         return check;
     }
     check.error = port.errorString();

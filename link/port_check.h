@@ -33,4 +33,7 @@ PortCheck checkPort(const QString& device);
 // files include it, as far as this user may see them.
 QStringList programsHolding(const QString& device);
 
+// "DEVICE: in use by NAME (pid N), ...", or by another program where none can be named.
+QString inUseText(const QString& device);
+
 }  // namespace zq::link

@@ -1,9 +1,12 @@
 #include "link/qserialport_link.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QMetaObject>
 
 #ifdef Q_OS_UNIX
 #include <poll.h>
+#include <sys/file.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstddef>
@@ -67,7 +70,36 @@ bool readWaiting(int fd, QByteArray& bytes) {
         if (got < 0 && errno != EINTR) return errno == EAGAIN;
     }
 }
+
+// The lock on the device itself (its inode), whatever path it was opened by; it goes with the
+// descriptor when the port is closed or the program ends. False only when someone else holds
+// it; a device that cannot be locked at all is used as before.
+bool lockDevice(int fd) {
+    const ErrnoKeeper keeper;
+    int result = 0;
+    do {
+        result = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (result != 0 && errno == EINTR);
+    return result == 0 || errno != EWOULDBLOCK;
+}
 #endif
+
+// Whether this user may read and write the device (so that a refusal is not about rights).
+bool mayUse(const QString& device) {
+#ifdef Q_OS_UNIX
+    return QFileInfo::exists(device) &&
+           ::access(QFile::encodeName(device).constData(), R_OK | W_OK) == 0;
+#else
+    return QFileInfo::exists(device);
+#endif
+}
+
+// The device's real path: the serial port class names its lock file after the path it opens,
+// so two links to one device must open it by one name.
+QString realDevicePath(const QString& device) {
+    const QString canonical = QFileInfo(device).canonicalFilePath();
+    return canonical.isEmpty() ? device : canonical;
+}
 
 }  // namespace
 
@@ -95,7 +127,8 @@ bool QSerialPortLink::open() {
     if (port_.isOpen()) return true;
 
     const QString device = deviceName();
-    port_.setPortName(device);
+    refusedAsBusy_ = false;
+    port_.setPortName(realDevicePath(device));
     port_.setBaudRate(kBaudRate);
     port_.setDataBits(QSerialPort::Data8);
     port_.setParity(QSerialPort::NoParity);
@@ -103,9 +136,21 @@ bool QSerialPortLink::open() {
     port_.setFlowControl(QSerialPort::NoFlowControl);
     if (!port_.open(QIODevice::ReadWrite)) {
         lastError_ = QStringLiteral("%1: %2").arg(device, port_.errorString());
+        // A device this user may open that still refuses: the serial port class found its lock
+        // file taken, so another program has it.
+        refusedAsBusy_ = port_.error() == QSerialPort::PermissionError && mayUse(device);
         port_.clearError();
         return false;
     }
+#ifdef Q_OS_UNIX
+    if (!lockDevice(port_.handle())) {
+        port_.close();
+        port_.clearError();
+        refusedAsBusy_ = true;
+        lastError_ = QStringLiteral("%1: the device is in use").arg(device);
+        return false;
+    }
+#endif
     // Programming cables draw their power from DTR; RTS stays low. A pseudo-terminal has neither
     // line and refuses both, which does no harm.
     port_.setDataTerminalReady(true);

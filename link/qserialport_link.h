@@ -9,6 +9,10 @@ namespace zq::link {
 
 // SerialLink on a real serial port (or a pseudo-terminal, which behaves like one).
 //
+// The device is opened by its real path, whatever link names it, and held with an exclusive
+// lock on the device itself besides the serial port class's lock file: two programs (or two
+// ports of one program) that name one device by different paths never talk to it at once.
+//
 // Bytes are written to the device as they are sent, and a take reads whatever the driver holds
 // even when no event loop ran since the bytes arrived. When the device reports a read or
 // resource error (a cable pulled, the emulator gone), the port is closed at once: left open,
@@ -40,6 +44,9 @@ class QSerialPortLink final : public SerialLink, public LinkDiagnostics {
 
     QString deviceName() const override;
     QString lastError() const override { return lastError_; }
+    // The last open failed because another program (or another port of this one) holds the
+    // device; cleared by the next open that succeeds.
+    bool refusedAsBusy() const { return refusedAsBusy_; }
 
   private:
     void onPortError(QSerialPort::SerialPortError error);
@@ -51,6 +58,7 @@ class QSerialPortLink final : public SerialLink, public LinkDiagnostics {
     QString device_;
     QString lastError_;
     int portErrorCount_ = 0;
+    bool refusedAsBusy_ = false;
     bool failed_ = false;  // a read or resource error arrived; the port is to be closed
     bool closeQueued_ = false;
 };

@@ -8,6 +8,7 @@
 #include "transfer/transfer_observer.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
@@ -82,6 +83,29 @@ class WindowTransferTest : public ::testing::Test {
     std::vector<Moment> moments;
     model::RadioConfiguration prepared;
 };
+
+// The service mode as a technician opens it: the login (with the password every radio has),
+// then the calibration window, shown so that its opening runs; `duringOpening` runs while the
+// opening reads the radio. Whether the opening reached the frequency step.
+bool openCalibration(WindowUnderTest& w, const std::function<void()>& duringOpening = {}) {
+    bool opened = false;
+    w.dialogs.onModal = [&](QDialog& dialog) {
+        if (dialog.objectName() == QLatin1String("frmLogin")) {
+            dialog.show();
+            QTest::keyClicks(dialog.findChild<QLineEdit*>(QStringLiteral("txtPassword")),
+                             QStringLiteral("80716"));
+            dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+            return;
+        }
+        if (duringOpening) QTimer::singleShot(700, &dialog, duringOpening);
+        dialog.show();
+        opened = dialog.findChild<QCheckBox*>(QStringLiteral("Check1"))->isChecked();
+        dialog.close();
+    };
+    w.window->openServiceMode();
+    w.dialogs.onModal = {};
+    return opened;
+}
 
 TEST_F(WindowTransferTest, WriteThenReadBackShowsTheRadioWithTheWindowDisabledMeanwhile) {
     openPreparedFile();
@@ -194,19 +218,32 @@ TEST_F(WindowTransferTest, FleetWriteShowsEachRadiosEndAndFreesTheWindowAfterwar
     EXPECT_TRUE(w->prompter.shown.empty()) << w->prompter.texts().front().toStdString();
 }
 
-// A history that cannot be written is told once in a run, and never stops a transfer.
+// A history that cannot be written is told once in a run, and never stops a transfer. (The
+// radio is silent: the port opens, so the write is kept, but nothing is written.)
 TEST_F(WindowTransferTest, AHistoryThatCannotBeWrittenIsToldOnce) {
     openPreparedFile();  // channels to write: an empty configuration would be asked about
     radio.stop();
+    radio.emulator().setFaults({.silent = true});
+    ASSERT_EQ(radio.start(folder.file(QStringLiteral("radio"))), QString());
     writeAll(w->settings.file(QStringLiteral("data")), "a file where the folder should be");
     w->window->writeToRadio();
     w->window->writeToRadio();
     const std::vector<QString> texts = w->prompter.texts();
     ASSERT_EQ(texts.size(), 3u);
-    EXPECT_TRUE(texts[0].startsWith(QStringLiteral("历史记录无法保存：")))
-        << texts[0].toStdString();
-    EXPECT_EQ(texts[1], transfer::kNoRadioText);
+    EXPECT_EQ(texts[0], transfer::kNoRadioText);
+    EXPECT_TRUE(texts[1].startsWith(QStringLiteral("历史记录无法保存：")))
+        << texts[1].toStdString();
     EXPECT_EQ(texts[2], transfer::kNoRadioText);
+}
+
+// A write whose port never opened (the cable is not there) keeps nothing in the history.
+TEST_F(WindowTransferTest, AWriteWhosePortNeverOpenedKeepsNoHistory) {
+    WindowUnderTest unplugged;
+    unplugged.window->writeToRadio();
+    EXPECT_EQ(unplugged.prompter.texts(), std::vector<QString>{transfer::kNoRadioText});
+    EXPECT_TRUE(QDir(unplugged.settings.file(QStringLiteral("data/history")))
+                    .entryList(QDir::Files)
+                    .isEmpty());
 }
 
 TEST_F(WindowTransferTest, NoRadioIsToldAndTheWindowIsUsableAgain) {
@@ -252,6 +289,51 @@ TEST_F(WindowTransferTest, KeysAndTheCloseBoxDuringATransferWaitForItsEnd) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(w->window->isVisible());
     EXPECT_FALSE(w->window->link().isOpen());
+}
+
+// One conversation on the port at a time: while the calibration's opening reads the radio (the
+// login hidden, the calibration window not yet shown), the window's keys and toolbar start
+// nothing on the port.
+TEST_F(WindowTransferTest, NothingElseReachesThePortWhileTheCalibrationOpens) {
+    bool tried = false;
+    const bool opened = openCalibration(*w, [&] {
+        tried = true;
+        savePicture(*w->window, QStringLiteral("window-while-the-calibration-opens"));
+        for (Qt::Key key : {Qt::Key_R, Qt::Key_W, Qt::Key_F})
+            QTest::keyClick(w->window.get(), key, Qt::ControlModifier);
+        for (const char* key : {"A4", "A5", "A6"}) w->window->runToolbarKey(QLatin1String(key));
+        w->window->selectPort(2);
+    });
+    EXPECT_TRUE(tried);
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(w->prompter.shown.empty()) << w->prompter.texts().front().toStdString();
+    EXPECT_EQ(w->window->ports().checkedPort(), 1);
+    EXPECT_TRUE(w->window->menuBar()->isEnabled());
+    radio.stop();
+    EXPECT_EQ(radio.emulator().handshakes(), 1);  // the calibration's own, and nothing else
+}
+
+// The cable pulled and plugged in again, after a read: the calibration opens the port again
+// where it is now (the same device again, or where ports.conf now puts COM1).
+TEST_F(WindowTransferTest, TheCalibrationOpensThePortAgainAfterTheCableWasReplugged) {
+    for (const char* name : {"radio", "radio2"}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(w->window->readFromRadio(), transfer::TransferResult::Success);
+        radio.stop();
+        QCoreApplication::processEvents();
+        const int handshakes = radio.emulator().handshakes();
+        const QString device = folder.file(QLatin1String(name));
+        ASSERT_EQ(radio.start(device), QString());
+        writeAll(w->settings.file(QStringLiteral("ports.conf")),
+                 QStringLiteral("COM1=%1\n").arg(device).toUtf8());
+        EXPECT_TRUE(openCalibration(*w));
+        EXPECT_TRUE(w->prompter.shown.empty()) << w->prompter.texts().front().toStdString();
+        radio.stop();
+        EXPECT_EQ(radio.emulator().handshakes(), handshakes + 1);
+        // Plugged in again; the window notices the device went away as it idles.
+        QCoreApplication::processEvents();
+        ASSERT_EQ(radio.start(device), QString());
+    }
 }
 
 }  // namespace

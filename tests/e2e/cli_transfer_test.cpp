@@ -5,10 +5,14 @@
 #include "e2e_support.h"
 #include "editor/form_state.h"
 #include "files/configuration_file.h"
+#include "files/history.h"
 #include "tests/support/radio_on_pty.h"
 #include "tests/support/recording_prompter.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -213,4 +217,56 @@ TEST(CliUsage, RadioCommandsCheckTheirArguments) {
         EXPECT_EQ(cli::runCommandLine(arguments, o, e), cli::ExitCode::Usage)
             << arguments.join(' ').toStdString();
     }
+}
+
+// A port another writer holds, by the same path or by another path to the same device: the tool
+// says who holds it, sends nothing, and keeps no history of a write that cannot have happened.
+TEST_F(CliTransfer, ABusyPortIsToldWithItsHolderAndNothingIsSentOrKept) {
+    startRadio();
+    const QString link = folder.file("radio");
+    const QString real = QFileInfo(link).canonicalFilePath();
+    const QString file = QStringLiteral(ZQ_GOLDEN_DIR "/all_kinds.zml");
+    const QString me = QStringLiteral("(pid %1)").arg(QCoreApplication::applicationPid());
+    struct Case {
+        const char* name;
+        QString holderPath;
+        QString toolPath;
+    };
+    for (const Case& c :
+         {Case{"the same path", link, link}, Case{"the device's own path", link, real},
+          Case{"the link, held by the device's path", real, link}}) {
+        SCOPED_TRACE(c.name);
+        link::QSerialPortLink holder;
+        holder.setDevice(c.holderPath);
+        ASSERT_TRUE(holder.open()) << holder.lastError().toStdString();
+        for (const char* command : {"write", "read"}) {
+            SCOPED_TRACE(command);
+            const CommandRun refused =
+                QLatin1String(command) == QLatin1String("write")
+                    ? run({"write", "--port", c.toolPath, file})
+                    : run({"read", "--port", c.toolPath, "--out", folder.file("busy.zml")});
+            EXPECT_EQ(refused.code, cli::ExitCode::NoRadio);
+            EXPECT_TRUE(refused.err.contains(c.toolPath + ": in use by "))
+                << refused.err.toStdString();
+            EXPECT_TRUE(refused.err.contains(me)) << refused.err.toStdString();
+            EXPECT_FALSE(refused.err.contains("Permission error")) << refused.err.toStdString();
+            EXPECT_FALSE(refused.err.contains(QString::fromUtf8("未连接对讲机")))
+                << refused.err.toStdString();
+        }
+        // In a fleet, that radio's row says so.
+        const CommandRun fleet =
+            run({"write", "--port", c.toolPath, "--port", folder.file("unplugged"), file});
+        EXPECT_TRUE(fleet.out.contains(c.toolPath + ": in use by ")) << fleet.out.toStdString();
+    }
+    EXPECT_TRUE(QDir(files::historyFolder(folder.path())).entryList(QDir::Files).isEmpty());
+    stopRadio();
+    EXPECT_EQ(radio.emulator().handshakes(), 0);
+}
+
+// A write to a port that does not open keeps no history entry.
+TEST_F(CliTransfer, AWriteToAPortThatNeverOpenedKeepsNoHistory) {
+    const CommandRun failed = run({"write", "--port", folder.file("unplugged"),
+                                   QStringLiteral(ZQ_GOLDEN_DIR "/all_kinds.zml")});
+    EXPECT_EQ(failed.code, cli::ExitCode::NoRadio);
+    EXPECT_TRUE(QDir(files::historyFolder(folder.path())).entryList(QDir::Files).isEmpty());
 }
