@@ -21,6 +21,7 @@
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -181,7 +182,9 @@ TEST_P(WindowPictures, NoTextIsCut) {
         service::ServiceCredentials::make(QStringLiteral("Zemlo"), QStringLiteral("x"));
     service::ServiceState state;
     link::RealClock clock;
-    LoginDialog login(credentials, state, main.prompter, clock, [] {});
+    // Over the main window, as the service-mode command opens it.
+    LoginDialog login(
+        credentials, state, main.prompter, clock, [] {}, main.window.get());
     FleetWriteDialog fleet({{.device = QStringLiteral("/dev/ttyUSB0"),
                              .description = QStringLiteral("USB Serial"),
                              .maker = QStringLiteral("QinHeng Electronics")}},
@@ -229,6 +232,46 @@ TEST_P(WindowPictures, NoTextIsCut) {
                 QStringLiteral("%1-%2.png")
                     .arg(QLatin1StringView(name),
                          english ? QStringLiteral("en") : QStringLiteral("zh"))));
+    }
+}
+
+// The login window over the main window, as the service-mode command opens it: every control
+// inside the window, none over another, each text box at least as wide as designed and wide
+// enough for the user name it holds, Cancel beside OK.
+TEST_P(WindowPictures, LoginShowsEveryControlWhole) {
+    const SpokenLanguage spoken(GetParam());
+    test_support::WindowUnderTest main;
+    const service::ServiceCredentials credentials =
+        service::ServiceCredentials::make(QStringLiteral("Zemlo"), QStringLiteral("x"));
+    service::ServiceState state;
+    link::RealClock clock;
+    LoginDialog login(
+        credentials, state, main.prompter, clock, [] {}, main.window.get());
+    login.show();
+    QApplication::processEvents();
+    const QStringList names{"lblLabels_0", "txtUserName", "lblLabels_1",
+                            "txtPassword", "cmdOK",       "cmdCancel"};
+    std::vector<QWidget*> controls;
+    for (const QString& name : names) {
+        auto* control = login.findChild<QWidget*>(name);
+        ASSERT_NE(control, nullptr) << name.toStdString();
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_TRUE(control->isVisibleTo(&login));
+        EXPECT_TRUE(login.rect().contains(control->geometry()));
+        EXPECT_GE(control->width(), control->minimumSizeHint().width());
+        EXPECT_GE(control->height(), control->minimumSizeHint().height());
+        controls.push_back(control);
+    }
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        for (std::size_t j = i + 1; j < controls.size(); ++j)
+            EXPECT_FALSE(controls[i]->geometry().intersects(controls[j]->geometry()))
+                << names[static_cast<qsizetype>(i)].toStdString() << " over "
+                << names[static_cast<qsizetype>(j)].toStdString();
+    for (const char* name : {"txtUserName", "txtPassword"}) {
+        auto* box = login.findChild<QLineEdit*>(QString::fromLatin1(name));
+        EXPECT_GE(box->width(), 2325 / 15) << name;
+        EXPECT_GT(box->width(), box->fontMetrics().horizontalAdvance(QStringLiteral("Zemlo")) + 12)
+            << name;
     }
 }
 
