@@ -4,6 +4,7 @@
 #include "app/artwork.h"
 #include "app/calibration_dialog.h"
 #include "app/fleet_write_dialog.h"
+#include "app/help_key.h"
 #include "app/help_window.h"
 #include "app/login_dialog.h"
 #include "app/main_window_panels.h"
@@ -25,6 +26,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -149,6 +151,8 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent)
     view_.showAll(form_);
     connectControls();
     keepMenuShortcuts();
+    QCoreApplication::instance()->installEventFilter(new HelpKey(
+        [this](QWidget& window, const QString& topic) { showHelpTopic(window, topic); }, this));
 
     // The rest of the start-up: the port chosen last time, opened; a port that does not open is
     // not reported here (a transfer says so).
@@ -657,11 +661,24 @@ void MainWindow::showPortChoice() {
 }
 
 void MainWindow::showHelp() {
-    if (!help_) help_ = std::make_unique<HelpWindow>(setup_.helpFolder);
-    help_->showTopic(kHelpHomeTopic);
-    help_->show();
-    help_->raise();
-    help_->activateWindow();
+    showHelpTopic(*this, kHelpHomeTopic);
+}
+
+// A modal window blocks every other window, the help's too: over one, the help is a window of
+// that one's own, and goes with it.
+void MainWindow::showHelpTopic(QWidget& over, const QString& topic) {
+    HelpWindow* help = nullptr;
+    if (&over != this && over.isModal()) {
+        help = over.findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!help) help = new HelpWindow(setup_.helpFolder, &over);
+    } else {
+        if (!help_) help_ = std::make_unique<HelpWindow>(setup_.helpFolder);
+        help = help_.get();
+    }
+    help->showTopic(topic);
+    help->show();
+    help->raise();
+    help->activateWindow();
 }
 
 void MainWindow::showAbout() {

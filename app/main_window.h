@@ -83,6 +83,8 @@ class MainWindow final : public QMainWindow {
                                               fleet::FleetObserver& observer);
     void selectPort(int n);
     void showHelp();
+    // The help at `topic`, over the window `over` (F1 in it).
+    void showHelpTopic(QWidget& over, const QString& topic);
     void showAbout();
     void exitProgram();
     // A toolbar button's key, "A1".."A6"; any other key does nothing.

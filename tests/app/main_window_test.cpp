@@ -3,6 +3,8 @@
 #include "form_state_shown.h"
 #include "window_fixture.h"
 
+#include "app/help_key.h"
+#include "app/help_window.h"
 #include "files/configuration_file.h"
 
 #include <QAction>
@@ -11,8 +13,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -170,6 +174,65 @@ TEST_F(MainWindowTest, MenusAndToolbarAreAsTheProgramHasAlwaysHadThem) {
     auto* bar = w.find<QToolBar>(QStringLiteral("Toolbar1"));
     EXPECT_EQ(bar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
     EXPECT_EQ(bar->iconSize(), QSize(16, 16));
+}
+
+// The page the help shows in the help window that belongs to `owner` (a top-level one for
+// none), or nothing when no such help window is shown.
+QString shownHelpPage(const QWidget* owner) {
+    std::vector<app::HelpWindow*> helps;
+    if (owner)
+        helps.push_back(owner->findChild<app::HelpWindow*>(QString(), Qt::FindDirectChildrenOnly));
+    else
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (!top->parentWidget()) helps.push_back(qobject_cast<app::HelpWindow*>(top));
+    for (const app::HelpWindow* help : helps) {
+        if (!help || !help->isVisible()) continue;
+        return help->findChild<QTextBrowser*>(QStringLiteral("helpBrowser"))->source().fileName();
+    }
+    return {};
+}
+
+// F1 opens the help at the page for the panel or window that has the focus; over a modal
+// window, in a help window of that one's own, which the modal one does not block.
+TEST_F(MainWindowTest, F1OpensTheHelpAtThePageOfWhereTheFocusIs) {
+    const std::vector<std::pair<QString, QString>> cases{
+        {QStringLiteral("Combo15_edit"), QStringLiteral("信道编辑.htm")},
+        {QStringLiteral("ListView1"), QStringLiteral("信道编辑.htm")},
+        {QStringLiteral("Command2"), QStringLiteral("信道编辑.htm")},
+        {QStringLiteral("Combo2"), QStringLiteral("功能与扫描设置.htm")},
+        {QStringLiteral("Combo1"), QStringLiteral("功能与扫描设置.htm")},
+        {QStringLiteral("Form1"), QStringLiteral("概述.htm")},
+    };
+    clickRow(1);  // the edit panel takes the focus only with a channel in it
+    for (const auto& [focus, page] : cases) {
+        SCOPED_TRACE(focus.toStdString());
+        QWidget* widget = focus == QLatin1String("Form1") ? w.window.get() : w.find<QWidget>(focus);
+        widget->setFocus();
+        ASSERT_TRUE(widget->hasFocus());
+        QTest::keyClick(widget, Qt::Key_F1);
+        EXPECT_EQ(shownHelpPage(nullptr), page);
+    }
+
+    for (const bool modal : {false, true}) {
+        SCOPED_TRACE(modal ? "modal" : "not modal");
+        QString seen;
+        QString seenOwn;
+        w.dialogs.onModal = [&](QDialog& login) {
+            login.setModal(modal);
+            login.show();
+            QTest::keyClick(login.focusWidget(), Qt::Key_F1);
+            seen = shownHelpPage(nullptr);
+            seenOwn = shownHelpPage(&login);
+            login.reject();
+        };
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (qobject_cast<app::HelpWindow*>(top)) top->hide();
+        window().openServiceMode();
+        EXPECT_EQ(modal ? seenOwn : seen, QStringLiteral("调试模式.htm"));
+        EXPECT_TRUE((modal ? seen : seenOwn).isEmpty());
+    }
+    QMessageBox box;
+    EXPECT_EQ(app::helpTopicFor(box, nullptr), QStringLiteral("消息.htm"));
 }
 
 // The menu's keys act wherever the focus is, even where a line edit claims them.
