@@ -25,7 +25,9 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -112,6 +114,63 @@ TEST(MessageBoxPrompter, ShowsBoxesWithTheirTitlesIconsAndButtons) {
     prompter.tell(QStringLiteral("未连接对讲机!"), QStringLiteral("系统信息"),
                   editor::MessageIcon::Warning);
     EXPECT_EQ(seen.icon, QMessageBox::Warning);
+}
+
+// A box is never taller than the screen, and its button is on the screen: a long list (a
+// verify's differences, a channel plan's problems) goes into the box's detail, which scrolls,
+// whole and in order; a short message stays in the box.
+TEST(MessageBoxPrompter, LongListsScrollInTheDetailAndTheBoxFitsTheScreen) {
+    QStringList differences;
+    for (int i = 1; i <= 300; ++i)
+        differences
+            << QStringLiteral("块 0x%1: 读回的数据与写入的不同").arg(i * 8, 4, 16, QChar('0'));
+    const QString heading = QStringLiteral("写频后校验发现对讲机中的数据与写入的不同：");
+    struct Case {
+        const char* name;
+        QString text;
+        bool inDetail;
+    };
+    const std::vector<Case> cases{
+        {"short", QStringLiteral("未连接对讲机!"), false},
+        {"a few lines", heading + u'\n' + differences.mid(0, 5).join(u'\n'), false},
+        {"300 lines", heading + u'\n' + differences.join(u'\n'), true},
+        {"one endless line", QString(20000, QChar(u'错')), true},
+    };
+    MessageBoxPrompter prompter;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTimer::singleShot(0, [&c] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            const QRect screen = box->screen()->availableGeometry();
+            EXPECT_LE(box->height(), screen.height());
+            EXPECT_LE(box->sizeHint().height(), screen.height());
+            QAbstractButton* ok = box->buttons().front();
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == QStringLiteral("确定")) ok = b;
+            EXPECT_TRUE(box->rect().contains(QRect(ok->mapTo(box, QPoint(0, 0)), ok->size())));
+            EXPECT_EQ(!box->detailedText().isEmpty(), c.inDetail);
+            if (c.inDetail) {
+                const auto* detail = box->findChild<QTextEdit*>();
+                EXPECT_TRUE(detail && detail->isVisible());
+                // Every line is there, in order, to be scrolled through and copied.
+                EXPECT_TRUE(detail && c.text.endsWith(detail->toPlainText()));
+                // The box keeps the beginning: the first line, or of one endless line its
+                // start and "…".
+                QString head = box->text();
+                if (head.endsWith(u'…')) head.chop(1);
+                EXPECT_TRUE(c.text.startsWith(head));
+            } else {
+                EXPECT_EQ(box->text(), c.text);
+            }
+            if (const QString pictures = qEnvironmentVariable("ZQ_PICTURES_DIR");
+                !pictures.isEmpty() && c.inDetail)
+                box->grab().save(QDir(pictures).filePath(
+                    QStringLiteral("message-%1.png").arg(QString::fromLatin1(c.name).left(3))));
+            ok->click();
+        });
+        prompter.tell(c.text, QStringLiteral("系统信息"), editor::MessageIcon::Warning);
+    }
 }
 
 // Text reaches a frequency entry only through its key filter, however it comes.
