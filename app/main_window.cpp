@@ -38,6 +38,9 @@
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTimer>
 #include <QToolBar>
@@ -143,7 +146,11 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent)
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(buildPanels(view_, form_, central), 1);
+    layout->setSpacing(0);
+    // On a screen smaller than the panels (a small laptop, a large scale) they scroll; the menus,
+    // the toolbar and the transfer status stay in view.
+    panelsArea_ = scrollingPanels(buildPanels(view_, form_, central), central);
+    layout->addWidget(panelsArea_, 1);
     layout->addWidget(buildStatusRow(central));
     setCentralWidget(central);
     buildMenus();
@@ -160,11 +167,36 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent)
     ports_.readData(link_);
     link_.open();
     showPortChoice();
+}
 
-    // As designed, or larger where the fonts in use need it.
+// The sizes are known once the window is polished for its screen, just before it is shown.
+void MainWindow::showEvent(QShowEvent* event) {
+    if (!fitted_) {
+        fitted_ = true;
+        // The controls shown a moment ago have asked for their final sizes.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (const QScreen* shownOn = screen()) fitToScreen(shownOn->availableGeometry());
+    }
+    QMainWindow::showEvent(event);
+}
+
+// As designed, or larger where the fonts in use need it, but never larger than the screen: the
+// panels scroll rather than push the buttons, the scan list and the status off the screen.
+void MainWindow::fitToScreen(const QRect& available) {
     const QRect designed = twips(60, 630, 11880, 7950);
-    resize(sizeHint().expandedTo(designed.size()));
-    move(designed.topLeft());
+    const QWidget* panels = panelsArea_->widget();
+    // The panels at their natural size, and around them the menus, the toolbar and the status.
+    const QSize around = sizeHint() - panelsArea_->sizeHint();
+    const QSize natural =
+        panels->sizeHint() + QSize(panelsArea_->verticalScrollBar()->sizeHint().width(), 0);
+    const QSize room = available.size() - kWindowFrame;
+    resize((around + natural).expandedTo(designed.size()).boundedTo(room));
+    // At the designed place where the window fits there, else moved back onto the screen.
+    const QPoint place = available.topLeft() + designed.topLeft();
+    const QPoint last = available.bottomRight() - QPoint(width(), height()) -
+                        QPoint(kWindowFrame.width(), kWindowFrame.height()) + QPoint(1, 1);
+    move(std::max(available.left(), std::min(place.x(), last.x())),
+         std::max(available.top(), std::min(place.y(), last.y())));
 }
 
 MainWindow::~MainWindow() = default;

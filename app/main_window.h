@@ -22,6 +22,7 @@ class QAction;
 class QActionGroup;
 class QLabel;
 class QProgressBar;
+class QScrollArea;
 class QToolBar;
 
 namespace zq::app {
@@ -87,6 +88,11 @@ class MainWindow final : public QMainWindow {
     void showHelpTopic(QWidget& over, const QString& topic);
     void showAbout();
     void exitProgram();
+    // The room a window manager's frame and title bar take around the window.
+    static constexpr QSize kWindowFrame{16, 48};
+    // Sizes and places the window on a screen whose free area is `available`: as designed where
+    // it fits, with the panels scrolling where it does not.
+    void fitToScreen(const QRect& available);
     // A toolbar button's key, "A1".."A6"; any other key does nothing.
     void runToolbarKey(const QString& key);
 
@@ -96,6 +102,7 @@ class MainWindow final : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -130,6 +137,7 @@ class MainWindow final : public QMainWindow {
     link::RealClock clock_;
     link::LinkSession session_;
     FormView view_;
+    QScrollArea* panelsArea_ = nullptr;
     QLabel* status_ = nullptr;
     QProgressBar* progress_ = nullptr;
     std::array<QAction*, link::kLastPortNumber> portActions_{};
@@ -142,6 +150,7 @@ class MainWindow final : public QMainWindow {
     QToolBar* toolbar_ = nullptr;
     bool transferRunning_ = false;
     bool closeAfterTransfer_ = false;
+    bool fitted_ = false;
 };
 
 }  // namespace zq::app

@@ -14,6 +14,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBrowser>
@@ -233,6 +235,55 @@ TEST_F(MainWindowTest, F1OpensTheHelpAtThePageOfWhereTheFocusIs) {
     }
     QMessageBox box;
     EXPECT_EQ(app::helpTopicFor(box, nullptr), QStringLiteral("消息.htm"));
+}
+
+// The window fits the screens dealers have at the scales they use: sized to a screen's free
+// area (a 40-pixel task bar and the window's frame taken off, all at the screen's scale) it
+// is no larger than that, and every control is in view or in the panels, which scroll. On a
+// 1366 x 768 laptop at 100 % and larger, nothing has to scroll. Its own first size and place
+// on such a screen are inside the free area too.
+TEST_F(MainWindowTest, FitsTheScreenAtEveryScaleWithEveryControlReachable) {
+    struct Screen {
+        int width, height, scale;
+        bool scrolls;
+    };
+    const std::vector<Screen> screens{
+        {1366, 768, 1, false}, {1920, 1080, 1, false}, {1280, 1024, 1, false},
+        {1920, 1080, 2, true}, {1600, 1000, 2, true},  {1024, 600, 1, true},
+    };
+    const QSize frame(16, 48);
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(QStringLiteral("%1x%2 at %3x")
+                         .arg(screen.width)
+                         .arg(screen.height)
+                         .arg(screen.scale)
+                         .toStdString());
+        const QRect available(0, 0, screen.width / screen.scale, screen.height / screen.scale - 40);
+        const QSize room = available.size() - frame;
+        window().resize(room);
+        QApplication::processEvents();
+        EXPECT_LE(window().width(), room.width());
+        EXPECT_LE(window().height(), room.height());
+
+        auto* area = w.find<QScrollArea>(QStringLiteral("panelsArea"));
+        QWidget* panels = area->widget();
+        for (QWidget* control : window().findChildren<QWidget*>()) {
+            if (control->objectName().isEmpty() || control->objectName().startsWith("qt_") ||
+                !control->isVisibleTo(w.window.get()))
+                continue;
+            SCOPED_TRACE(control->objectName().toStdString());
+            const bool inPanels = panels->isAncestorOf(control);
+            QWidget* within = inPanels ? panels : w.window.get();
+            EXPECT_TRUE(within->rect().contains(
+                QRect(control->mapTo(within, QPoint(0, 0)), control->size())));
+        }
+        const bool scrolled =
+            area->verticalScrollBar()->isVisible() || area->horizontalScrollBar()->isVisible();
+        EXPECT_TRUE(screen.scrolls || !scrolled);
+
+        window().fitToScreen(available);
+        EXPECT_TRUE(available.contains(QRect(window().pos(), window().size() + frame)));
+    }
 }
 
 // The menu's keys act wherever the focus is, even where a line edit claims them.
