@@ -15,6 +15,7 @@
 #include "files/configuration_file.h"
 #include "files/report_layout.h"
 #include "files/report_printer.h"
+#include "files/zml_writer.h"
 #include "fleet/radio_job.h"
 #include "i18n/shown_text.h"
 #include "service/calibration_record.h"
@@ -28,6 +29,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -38,6 +41,7 @@
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -437,19 +441,23 @@ void MainWindow::openFile() {
     const std::optional<QString> path = setup_.dialogs.openFileName(
         shownText(files::kOpenDialogTitle), shownText(files::kDialogFilter));
     if (!path) return;
-    change([&] { files::openConfiguration(form_, *path); });
+    change([&] {
+        if (files::openConfiguration(form_, *path) == files::OpenResult::Opened) form_.markKept();
+    });
 }
 
 void MainWindow::saveFile() {
     const std::optional<QString> path = setup_.dialogs.saveFileName(
         shownText(files::kSaveDialogTitle), shownText(files::kDialogFilter));
-    if (path) files::saveConfiguration(form_, *path);
+    if (path && files::saveConfiguration(form_, *path) == files::SaveResult::Saved)
+        form_.markKept();
 }
 
 void MainWindow::saveFileAs() {
     const std::optional<QString> path = setup_.dialogs.saveFileName(
         shownText(files::kSaveAsDialogTitle), shownText(files::kDialogFilter));
-    if (path) files::saveConfiguration(form_, *path);
+    if (path && files::saveConfiguration(form_, *path) == files::SaveResult::Saved)
+        form_.markKept();
 }
 
 void MainWindow::printReport() {
@@ -719,7 +727,41 @@ void MainWindow::showAbout() {
 }
 
 void MainWindow::exitProgram() {
+    keepUnsavedEdits();
     emit exitRequested();
+}
+
+QString MainWindow::recoveryPath() const {
+    return setup_.dataFolder + QStringLiteral("/unsaved.zml");
+}
+
+// "退出" ends at once and nothing is asked on closing, as always; edits not yet saved are kept
+// instead, and offered at the next start. Once the offer was answered, a window that ends with
+// nothing unsaved leaves no recovery behind.
+void MainWindow::keepUnsavedEdits() {
+    if (!form_.hasUnsavedEdits()) {
+        if (recoveryOffered_) QFile::remove(recoveryPath());
+        return;
+    }
+    QDir().mkpath(setup_.dataFolder);
+    QSaveFile file(recoveryPath());
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(files::encodeConfiguration(form_.configuration()));
+        file.commit();
+    }
+}
+
+void MainWindow::offerRecovery() {
+    recoveryOffered_ = true;
+    if (!QFileInfo::exists(recoveryPath())) return;
+    if (!setup_.prompter.askOkCancel(
+            tr("上次未保存的修改已经保留下来。要恢复这些修改吗？\n选择“取消”将放弃这些修改。"),
+            editor::kConfirmTitle)) {
+        QFile::remove(recoveryPath());
+        return;
+    }
+    // Restored, the edits are still unsaved: they are kept again if the window ends so.
+    change([&] { files::openConfiguration(form_, recoveryPath()); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -730,6 +772,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    keepUnsavedEdits();
     link_.close();
     if (help_) help_->close();
     event->accept();

@@ -88,6 +88,10 @@ class MainWindow final : public QMainWindow {
     void showHelpTopic(QWidget& over, const QString& topic);
     void showAbout();
     void exitProgram();
+    // Edits not saved when the program last ended are offered back once it has started.
+    void offerRecovery();
+    // Where those edits are kept: in the user's data folder.
+    QString recoveryPath() const;
     // The room a window manager's frame and title bar take around the window.
     static constexpr QSize kWindowFrame{16, 48};
     // Sizes and places the window on a screen whose free area is `available`: as designed where
@@ -121,6 +125,7 @@ class MainWindow final : public QMainWindow {
     void tellHistoryFailure(const QString& error);
     void tellVerification(const QStringList& differences);
     void setWorkingAreaEnabled(bool enabled);
+    void keepUnsavedEdits();
     QString ownSettingsPath() const;
 
     // Runs a change of the form state and shows what it changed. `touched` is the control the
@@ -151,6 +156,7 @@ class MainWindow final : public QMainWindow {
     bool transferRunning_ = false;
     bool closeAfterTransfer_ = false;
     bool fitted_ = false;
+    bool recoveryOffered_ = false;
 };
 
 }  // namespace zq::app

@@ -3,6 +3,7 @@
 #include "form_state_shown.h"
 #include "window_fixture.h"
 
+#include "app/control_names.h"
 #include "app/help_key.h"
 #include "app/help_window.h"
 #include "files/configuration_file.h"
@@ -10,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -283,6 +285,63 @@ TEST_F(MainWindowTest, FitsTheScreenAtEveryScaleWithEveryControlReachable) {
 
         window().fitToScreen(available);
         EXPECT_TRUE(available.contains(QRect(window().pos(), window().size() + frame)));
+    }
+}
+
+// Closing or 退出 with edits not saved keeps them in the data folder, without a word; the next
+// start offers them back. Saved edits, or an offer declined, leave nothing behind.
+TEST_F(MainWindowTest, UnsavedEditsAreKeptOnExitAndOfferedAtTheNextStart) {
+    const auto another = [&] {
+        return std::make_unique<app::MainWindow>(
+            app::MainWindowSetup{w.prompter,
+                                 w.dialogs,
+                                 {w.settings.path(), w.settings.path()},
+                                 w.settings.file("help"),
+                                 w.settings.file("data")});
+    };
+    const QString recovery = window().recoveryPath();
+    EXPECT_TRUE(recovery.startsWith(w.settings.file("data")));
+    click(app::objectNameOf(SettingCheck::Beep));
+    ASSERT_TRUE(form().hasUnsavedEdits());
+    const model::RadioConfiguration edited = form().configuration();
+    window().exitProgram();
+    EXPECT_TRUE(w.prompter.shown.empty());  // 退出 still ends at once
+    ASSERT_TRUE(QFileInfo::exists(recovery));
+
+    // Declined: the start-up configuration, and the kept edits are gone.
+    {
+        auto next = another();
+        w.prompter.answer(false);
+        next->offerRecovery();
+        ASSERT_EQ(w.prompter.shown.size(), 1U);
+        EXPECT_TRUE(w.prompter.shown.back().question);
+        EXPECT_TRUE(w.prompter.shown.back().text.startsWith(QStringLiteral("上次未保存的修改")));
+        EXPECT_NE(next->form().configuration(), edited);
+        EXPECT_FALSE(QFileInfo::exists(recovery));
+    }
+    // Accepted: the edits are back, still unsaved, and kept again by a close.
+    window().exitProgram();
+    {
+        auto next = another();
+        w.prompter.answer(true);
+        next->offerRecovery();
+        EXPECT_EQ(next->form().configuration(), edited);
+        EXPECT_TRUE(next->form().hasUnsavedEdits());
+        next->show();
+        next->close();
+        EXPECT_TRUE(QFileInfo::exists(recovery));
+    }
+    // Saved before closing: nothing is kept.
+    {
+        auto next = another();
+        w.prompter.answer(true);
+        next->offerRecovery();
+        w.dialogs.answer(w.settings.file("saved.zml"));
+        next->saveFile();
+        EXPECT_FALSE(next->form().hasUnsavedEdits());
+        next->show();
+        next->close();
+        EXPECT_FALSE(QFileInfo::exists(recovery));
     }
 }
 
