@@ -913,6 +913,12 @@
         <source>调试</source>
         <translation>Service</translation>
     </message>
+    <message>
+        <source>上次未保存的修改已经保留下来。要恢复这些修改吗？
+选择“取消”将放弃这些修改。</source>
+        <translation>Changes that were not saved when the program last ended have been kept. Restore them?
+Cancel discards them.</translation>
+    </message>
 </context>
 <context>
     <name>zq::app::PortSettingsDialog</name>
