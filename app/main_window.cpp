@@ -9,6 +9,7 @@
 #include "app/login_dialog.h"
 #include "app/main_window_panels.h"
 #include "app/port_settings_dialog.h"
+#include "app/screen_fit.h"
 #include "app/twips.h"
 #include "app/window_dialogs.h"
 #include "files/channel_plan_csv.h"

@@ -92,8 +92,6 @@ class MainWindow final : public QMainWindow {
     void offerRecovery();
     // Where those edits are kept: in the user's data folder.
     QString recoveryPath() const;
-    // The room a window manager's frame and title bar take around the window.
-    static constexpr QSize kWindowFrame{16, 48};
     // Sizes and places the window on a screen whose free area is `available`: as designed where
     // it fits, with the panels scrolling where it does not.
     void fitToScreen(const QRect& available);

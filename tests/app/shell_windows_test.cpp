@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "app/message_box_prompter.h"
 #include "app/port_settings_dialog.h"
+#include "app/screen_fit.h"
 #include "app/splash_window.h"
 #include "editor/form_state.h"
 #include "tests/app/spoken_language.h"
@@ -281,6 +282,13 @@ TEST_P(WindowPictures, NoTextIsCut) {
             const QSize need = w->minimumSizeHint().expandedTo(QSize(0, 0));
             EXPECT_GE(w->width(), need.width()) << w->objectName().toStdString();
             EXPECT_GE(w->height(), need.height()) << w->objectName().toStdString();
+        }
+        // The main window and the help, which can take any size, are no larger than the
+        // screen, with their frames.
+        if (window == main.window.get() || window == &help) {
+            const QSize room = window->screen()->availableGeometry().size() - kWindowFrame;
+            EXPECT_LE(window->width(), room.width());
+            EXPECT_LE(window->height(), room.height());
         }
         if (english) {
             for (const QString& text : shownTexts(*window))
