@@ -1,5 +1,6 @@
 #include "app/fleet_write_dialog.h"
 
+#include "app/screen_fit.h"
 #include "i18n/shown_text.h"
 
 #include <QCloseEvent>
@@ -115,7 +116,8 @@ FleetWriteDialog::FleetWriteDialog(const std::vector<link::SerialPortFacts>& por
     connect(close_, &QPushButton::clicked, this, &FleetWriteDialog::reject);
 
     table_->resizeColumnsToContents();
-    resize(std::max(sizeHint().width(), 720), std::max(sizeHint().height(), 320));
+    resize(withinScreen(
+        *this, QSize(std::max(sizeHint().width(), 720), std::max(sizeHint().height(), 320))));
 }
 
 FleetWriteDialog::~FleetWriteDialog() = default;

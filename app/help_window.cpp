@@ -1,5 +1,7 @@
 #include "help_window.h"
 
+#include "app/screen_fit.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -120,7 +122,7 @@ HelpWindow::HelpWindow(QString helpFolder, QWidget* parent)
     connect(browser_, &QTextBrowser::backwardAvailable, backButton_, &QPushButton::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, forwardButton_, &QPushButton::setEnabled);
 
-    resize(760, 600);
+    resize(withinScreen(*this, QSize(760, 600)));
 }
 
 QString HelpWindow::pageTitle() const {

@@ -10,16 +10,29 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace zq::app {
 
 namespace {
 
-// A control at its place, at least as large as its text needs.
+// The designed window, 3750 x 1545 twips.
+constexpr QSize kDesignedSize = twips(0, 0, 3750, 1545).size();
+// The room kept between a label and its text box, between rows, and at the window's edges.
+constexpr int kGap = 4;
+constexpr int kEdge = 8;
+
 template <typename W>
-W* placed(W* widget, const char* name, QRect where) {
+W* named(W* widget, const char* name) {
     widget->setObjectName(QString::fromLatin1(name));
-    placeFitting(*widget, where);
     return widget;
+}
+
+// A control's designed place, grown where its text needs more room.
+QRect grownTo(const QWidget& widget, QRect designed) {
+    designed.setWidth(std::max(designed.width(), widget.minimumSizeHint().width()));
+    designed.setHeight(std::max(designed.height(), widget.sizeHint().height()));
+    return designed;
 }
 
 }  // namespace
@@ -39,33 +52,61 @@ LoginDialog::LoginDialog(const service::ServiceCredentials& credentials,
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
 
-    auto* userLabel =
-        placed(new QLabel(tr("用户名称(&U):"), this), "lblLabels_0", twips(105, 150, 1080, 270));
-    userName_ = placed(new QLineEdit(credentials_.user(), this), "txtUserName",
-                       twips(1200, 120, 2325, 345));
+    auto* userLabel = named(new QLabel(tr("用户名称(&U):"), this), "lblLabels_0");
+    userName_ = named(new QLineEdit(credentials_.user(), this), "txtUserName");
     userLabel->setBuddy(userName_);
-    auto* passwordLabel =
-        placed(new QLabel(tr("密码(&P):"), this), "lblLabels_1", twips(105, 540, 1080, 270));
-    password_ = new QLineEdit(this);
+    auto* passwordLabel = named(new QLabel(tr("密码(&P):"), this), "lblLabels_1");
+    password_ = named(new QLineEdit(this), "txtPassword");
     password_->setEchoMode(QLineEdit::Password);
     // Every character of the password shows as "*".
     password_->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
-    placed(password_, "txtPassword", twips(1200, 480, 2325, 345));
     passwordLabel->setBuddy(password_);
-
-    auto* ok = placed(new QPushButton(tr("确定"), this), "cmdOK", twips(495, 1020, 1140, 390));
+    auto* ok = named(new QPushButton(tr("确定"), this), "cmdOK");
     ok->setDefault(true);
-    auto* cancel =
-        placed(new QPushButton(tr("取消"), this), "cmdCancel", twips(2100, 1020, 1140, 390));
+    auto* cancel = named(new QPushButton(tr("取消"), this), "cmdCancel");
     connect(ok, &QPushButton::clicked, this, &LoginDialog::checkCredentials);
     // QDialog takes Esc as a press of Cancel.
     connect(cancel, &QPushButton::clicked, this, &LoginDialog::reject);
-
-    // 3750 x 1545 twips, or taller where the font needs it.
-    setFixedSize(std::max(250, ok->geometry().right() + 1),
-                 std::max(103, cancel->geometry().bottom() + 8));
+    layOut(*userLabel, *passwordLabel, *ok, *cancel);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+}
+
+// The designed places, moved apart only as far as the font in use needs: the text boxes start
+// after the wider label, a row starts below the one above it, and the window grows to hold
+// them all. Nothing is laid out against the window's size before it has one.
+void LoginDialog::layOut(QLabel& userLabel, QLabel& passwordLabel, QPushButton& ok,
+                         QPushButton& cancel) {
+    QRect userText = grownTo(userLabel, twips(105, 150, 1080, 270));
+    QRect passwordText = grownTo(passwordLabel, twips(105, 540, 1080, 270));
+    QRect userBox = grownTo(*userName_, twips(1200, 120, 2325, 345));
+    QRect passwordBox = grownTo(*password_, twips(1200, 480, 2325, 345));
+    QRect okButton = grownTo(ok, twips(495, 1020, 1140, 390));
+    QRect cancelButton = grownTo(cancel, twips(2100, 1020, 1140, 390));
+
+    const int boxLeft =
+        std::max(userBox.left(), std::max(userText.right(), passwordText.right()) + 1 + kGap);
+    userBox.moveLeft(boxLeft);
+    passwordBox.moveLeft(boxLeft);
+    passwordBox.moveTop(std::max(passwordBox.top(), userBox.bottom() + 1 + kGap));
+    // Each label stays level with its box.
+    userText.moveCenter({userText.center().x(), userBox.center().y()});
+    passwordText.moveCenter({passwordText.center().x(), passwordBox.center().y()});
+    const int buttonsTop = std::max(okButton.top(), passwordBox.bottom() + 1 + 2 * kGap);
+    okButton.moveTop(buttonsTop);
+    cancelButton.moveTop(buttonsTop);
+    cancelButton.moveLeft(std::max(cancelButton.left(), okButton.right() + 1 + 2 * kGap));
+
+    userLabel.setGeometry(userText);
+    passwordLabel.setGeometry(passwordText);
+    userName_->setGeometry(userBox);
+    password_->setGeometry(passwordBox);
+    ok.setGeometry(okButton);
+    cancel.setGeometry(cancelButton);
+    const int right = std::max({userBox.right(), passwordBox.right(), cancelButton.right()});
+    const int bottom = std::max(okButton.bottom(), cancelButton.bottom());
+    setFixedSize(std::max(kDesignedSize.width(), right + 1 + kEdge),
+                 std::max(kDesignedSize.height(), bottom + 1 + kEdge));
 }
 
 void LoginDialog::showEvent(QShowEvent* event) {

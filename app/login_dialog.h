@@ -9,7 +9,9 @@
 
 #include <functional>
 
+class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace zq::app {
 
@@ -37,6 +39,8 @@ class LoginDialog final : public QDialog {
     void reject() override;
 
   private:
+    void layOut(QLabel& userLabel, QLabel& passwordLabel, QPushButton& ok, QPushButton& cancel);
+
     const service::ServiceCredentials& credentials_;
     service::ServiceState& state_;
     editor::Prompter& prompter_;

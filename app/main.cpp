@@ -107,6 +107,10 @@ int main(int argc, char** argv) {
         QObject::connect(window.get(), &MainWindow::exitRequested, &app,
                          [] { QCoreApplication::exit(0); });
         window->show();
+        // Edits the last run did not save are offered back once the window is up; a picture
+        // taken with --screenshot leaves them for the next ordinary start.
+        if (!takingScreenshot)
+            QTimer::singleShot(0, window.get(), [&window] { window->offerRecovery(); });
     };
 
     if (takingScreenshot) {

@@ -4,21 +4,25 @@
 #include "app/artwork.h"
 #include "app/calibration_dialog.h"
 #include "app/fleet_write_dialog.h"
+#include "app/help_key.h"
 #include "app/help_window.h"
 #include "app/login_dialog.h"
 #include "app/main_window_panels.h"
 #include "app/port_settings_dialog.h"
+#include "app/screen_fit.h"
 #include "app/twips.h"
 #include "app/window_dialogs.h"
 #include "files/channel_plan_csv.h"
 #include "files/configuration_file.h"
 #include "files/report_layout.h"
 #include "files/report_printer.h"
+#include "files/zml_writer.h"
 #include "fleet/radio_job.h"
 #include "i18n/shown_text.h"
 #include "link/tool_settings.h"
 #include "service/calibration_record.h"
 #include "service/service_credentials.h"
+#include "storage/whole_file.h"
 #include "transfer/read_from_radio.h"
 
 #include <QAction>
@@ -26,7 +30,10 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -37,6 +44,9 @@
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QToolBar>
@@ -142,7 +152,11 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent)
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(buildPanels(view_, form_, central), 1);
+    layout->setSpacing(0);
+    // On a screen smaller than the panels (a small laptop, a large scale) they scroll; the menus,
+    // the toolbar and the transfer status stay in view.
+    panelsArea_ = scrollingPanels(buildPanels(view_, form_, central), central);
+    layout->addWidget(panelsArea_, 1);
     layout->addWidget(buildStatusRow(central));
     setCentralWidget(central);
     buildMenus();
@@ -150,6 +164,8 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent)
     view_.showAll(form_);
     connectControls();
     keepMenuShortcuts();
+    QCoreApplication::instance()->installEventFilter(new HelpKey(
+        [this](QWidget& window, const QString& topic) { showHelpTopic(window, topic); }, this));
 
     // The rest of the start-up: the port chosen last time, opened; a port that does not open is
     // not reported here (a transfer says so).
@@ -157,11 +173,36 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent)
     ports_.readData(link_);
     link_.open();
     showPortChoice();
+}
 
-    // As designed, or larger where the fonts in use need it.
+// The sizes are known once the window is polished for its screen, just before it is shown.
+void MainWindow::showEvent(QShowEvent* event) {
+    if (!fitted_) {
+        fitted_ = true;
+        // The controls shown a moment ago have asked for their final sizes.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (const QScreen* shownOn = screen()) fitToScreen(shownOn->availableGeometry());
+    }
+    QMainWindow::showEvent(event);
+}
+
+// As designed, or larger where the fonts in use need it, but never larger than the screen: the
+// panels scroll rather than push the buttons, the scan list and the status off the screen.
+void MainWindow::fitToScreen(const QRect& available) {
     const QRect designed = twips(60, 630, 11880, 7950);
-    resize(sizeHint().expandedTo(designed.size()));
-    move(designed.topLeft());
+    const QWidget* panels = panelsArea_->widget();
+    // The panels at their natural size, and around them the menus, the toolbar and the status.
+    const QSize around = sizeHint() - panelsArea_->sizeHint();
+    const QSize natural =
+        panels->sizeHint() + QSize(panelsArea_->verticalScrollBar()->sizeHint().width(), 0);
+    const QSize room = available.size() - kWindowFrame;
+    resize((around + natural).expandedTo(designed.size()).boundedTo(room));
+    // At the designed place where the window fits there, else moved back onto the screen.
+    const QPoint place = available.topLeft() + designed.topLeft();
+    const QPoint last = available.bottomRight() - QPoint(width(), height()) -
+                        QPoint(kWindowFrame.width(), kWindowFrame.height()) + QPoint(1, 1);
+    move(std::max(available.left(), std::min(place.x(), last.x())),
+         std::max(available.top(), std::min(place.y(), last.y())));
 }
 
 MainWindow::~MainWindow() = default;
@@ -402,19 +443,23 @@ void MainWindow::openFile() {
     const std::optional<QString> path = setup_.dialogs.openFileName(
         shownText(files::kOpenDialogTitle), shownText(files::kDialogFilter));
     if (!path) return;
-    change([&] { files::openConfiguration(form_, *path); });
+    change([&] {
+        if (files::openConfiguration(form_, *path) == files::OpenResult::Opened) form_.markKept();
+    });
 }
 
 void MainWindow::saveFile() {
     const std::optional<QString> path = setup_.dialogs.saveFileName(
         shownText(files::kSaveDialogTitle), shownText(files::kDialogFilter));
-    if (path) files::saveConfiguration(form_, *path);
+    if (path && files::saveConfiguration(form_, *path) == files::SaveResult::Saved)
+        form_.markKept();
 }
 
 void MainWindow::saveFileAs() {
     const std::optional<QString> path = setup_.dialogs.saveFileName(
         shownText(files::kSaveAsDialogTitle), shownText(files::kDialogFilter));
-    if (path) files::saveConfiguration(form_, *path);
+    if (path && files::saveConfiguration(form_, *path) == files::SaveResult::Saved)
+        form_.markKept();
 }
 
 void MainWindow::printReport() {
@@ -720,11 +765,24 @@ void MainWindow::showPortChoice() {
 }
 
 void MainWindow::showHelp() {
-    if (!help_) help_ = std::make_unique<HelpWindow>(setup_.helpFolder);
-    help_->showTopic(kHelpHomeTopic);
-    help_->show();
-    help_->raise();
-    help_->activateWindow();
+    showHelpTopic(*this, kHelpHomeTopic);
+}
+
+// A modal window blocks every other window, the help's too: over one, the help is a window of
+// that one's own, and goes with it.
+void MainWindow::showHelpTopic(QWidget& over, const QString& topic) {
+    HelpWindow* help = nullptr;
+    if (&over != this && over.isModal()) {
+        help = over.findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!help) help = new HelpWindow(setup_.helpFolder, &over);
+    } else {
+        if (!help_) help_ = std::make_unique<HelpWindow>(setup_.helpFolder);
+        help = help_.get();
+    }
+    help->showTopic(topic);
+    help->show();
+    help->raise();
+    help->activateWindow();
 }
 
 void MainWindow::showAbout() {
@@ -733,7 +791,39 @@ void MainWindow::showAbout() {
 }
 
 void MainWindow::exitProgram() {
+    keepUnsavedEdits();
     emit exitRequested();
+}
+
+QString MainWindow::recoveryPath() const {
+    return setup_.dataFolder + QStringLiteral("/unsaved.zml");
+}
+
+// "退出" ends at once and nothing is asked on closing, as always; edits not yet saved are kept
+// instead, and offered at the next start. Once the offer was answered, a window that ends with
+// nothing unsaved leaves no recovery behind.
+void MainWindow::keepUnsavedEdits() {
+    if (!form_.hasUnsavedEdits()) {
+        if (recoveryOffered_) QFile::remove(recoveryPath());
+        return;
+    }
+    // The window is ending: nobody is left to tell that the edits could not be kept, and a full
+    // disk must not replace an earlier recovery with a cut one.
+    if (storage::makeFolder(setup_.dataFolder).ok())
+        storage::replaceFile(recoveryPath(), files::encodeConfiguration(form_.configuration()));
+}
+
+void MainWindow::offerRecovery() {
+    recoveryOffered_ = true;
+    if (!QFileInfo::exists(recoveryPath())) return;
+    if (!setup_.prompter.askOkCancel(
+            tr("上次未保存的修改已经保留下来。要恢复这些修改吗？\n选择“取消”将放弃这些修改。"),
+            editor::kConfirmTitle)) {
+        QFile::remove(recoveryPath());
+        return;
+    }
+    // Restored, the edits are still unsaved: they are kept again if the window ends so.
+    change([&] { files::openConfiguration(form_, recoveryPath()); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -744,6 +834,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    keepUnsavedEdits();
     link_.close();
     if (help_) help_->close();
     event->accept();

@@ -22,6 +22,7 @@ class QAction;
 class QActionGroup;
 class QLabel;
 class QProgressBar;
+class QScrollArea;
 class QToolBar;
 
 namespace zq::app {
@@ -83,8 +84,17 @@ class MainWindow final : public QMainWindow {
                                               fleet::FleetObserver& observer);
     void selectPort(int n);
     void showHelp();
+    // The help at `topic`, over the window `over` (F1 in it).
+    void showHelpTopic(QWidget& over, const QString& topic);
     void showAbout();
     void exitProgram();
+    // Edits not saved when the program last ended are offered back once it has started.
+    void offerRecovery();
+    // Where those edits are kept: in the user's data folder.
+    QString recoveryPath() const;
+    // Sizes and places the window on a screen whose free area is `available`: as designed where
+    // it fits, with the panels scrolling where it does not.
+    void fitToScreen(const QRect& available);
     // A toolbar button's key, "A1".."A6"; any other key does nothing.
     void runToolbarKey(const QString& key);
 
@@ -94,6 +104,7 @@ class MainWindow final : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -113,6 +124,7 @@ class MainWindow final : public QMainWindow {
     void tellHistoryFailure(const QString& error);
     void tellVerification(const QStringList& differences);
     void setWorkingAreaEnabled(bool enabled);
+    void keepUnsavedEdits();
     QString ownSettingsPath() const;
     // When neither settings folder can be used: says so, with each folder's reason.
     void tellSettingsFolderProblem();
@@ -131,6 +143,7 @@ class MainWindow final : public QMainWindow {
     link::RealClock clock_;
     link::LinkSession session_;
     FormView view_;
+    QScrollArea* panelsArea_ = nullptr;
     QLabel* status_ = nullptr;
     QProgressBar* progress_ = nullptr;
     std::array<QAction*, link::kLastPortNumber> portActions_{};
@@ -146,6 +159,8 @@ class MainWindow final : public QMainWindow {
     // every command that needs the port is refused meanwhile.
     bool portBusy_ = false;
     bool closeAfterTransfer_ = false;
+    bool fitted_ = false;
+    bool recoveryOffered_ = false;
 };
 
 }  // namespace zq::app

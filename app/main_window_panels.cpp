@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -271,7 +272,40 @@ class PanelBuilder {
     const editor::FormState& form_;
 };
 
+// Keeps a widget at least at its natural size as its contents change: a scroll area lets a
+// widget shrink to its layout's minimum, which squeezes labels and check boxes.
+class NaturalSizeKeeper final : public QObject {
+  public:
+    explicit NaturalSizeKeeper(QWidget* kept) : QObject(kept) {
+        kept->installEventFilter(this);
+        keep(*kept);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show)
+            keep(*static_cast<QWidget*>(watched));
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    static void keep(QWidget& kept) {
+        const QSize natural = kept.sizeHint().expandedTo(kept.minimumSizeHint());
+        if (natural != kept.minimumSize()) kept.setMinimumSize(natural);
+    }
+};
+
 }  // namespace
+
+QScrollArea* scrollingPanels(QWidget* panels, QWidget* parent) {
+    auto* area = new QScrollArea(parent);
+    area->setObjectName(QStringLiteral("panelsArea"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(panels);
+    new NaturalSizeKeeper(panels);
+    return area;
+}
 
 QWidget* buildPanels(FormView& view, const editor::FormState& form, QWidget* parent) {
     PanelBuilder build(view, form);

@@ -1,5 +1,7 @@
 #include "app/port_settings_dialog.h"
 
+#include "app/screen_fit.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -103,7 +105,8 @@ PortSettingsDialog::PortSettingsDialog(const link::PortMap& map, int chosenPort,
     ports_ = lister_();
     showPorts();
     for (int n = link::kFirstPortNumber; n <= link::kLastPortNumber; ++n) checkPort(n);
-    resize(std::max(sizeHint().width(), 860), std::max(sizeHint().height(), 520));
+    resize(withinScreen(
+        *this, QSize(std::max(sizeHint().width(), 860), std::max(sizeHint().height(), 520))));
 }
 
 std::map<int, QString> PortSettingsDialog::chosenDevices() const {

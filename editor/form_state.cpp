@@ -64,6 +64,7 @@ FormState::FormState(Prompter& prompter) : prompter_(&prompter) {
 
     for (int row = 1; row <= model::kRowsPerView; ++row)
         rows_[static_cast<std::size_t>(row - 1)].title = model::channelTitle(row);
+    markKept();
 }
 
 void FormState::buildControls() {
@@ -229,6 +230,14 @@ model::RadioConfiguration FormState::configuration() const {
 
 // ---- Whole-configuration operations -------------------------------------------------------
 
+void FormState::markKept() {
+    kept_ = configuration();
+}
+
+bool FormState::hasUnsavedEdits() const {
+    return configuration() != kept_;
+}
+
 void FormState::resetConfiguration() {
     const model::ResetValues& v = model::kResetValues;
     GuardScope suppressed(guards_.scanConfirmSuppressed, true);
@@ -258,6 +267,7 @@ void FormState::resetConfiguration() {
 
     frameAt(FrameId::Scan).enabled = true;
     frameAt(FrameId::ScanList).visible = true;
+    markKept();
 }
 
 void FormState::refreshChannelRow(int row, int record) {

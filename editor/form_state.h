@@ -192,6 +192,13 @@ class FormState {
     // File/New.
     void resetConfiguration();
 
+    // Whether the configuration differs from the one last kept: made at start-up or by
+    // File/New, read from a radio, or opened from or saved to a file (the caller says so with
+    // markKept, since opening and saving are the files' business). A change undone by hand is
+    // no edit.
+    bool hasUnsavedEdits() const;
+    void markKept();
+
     // A whole read from the radio, once the radio has answered to the end: every block decoded
     // into the records and the settings, each setting through its control's own rules under
     // the guard flags, then the working channels shown, the working view's buttons, the channel
@@ -246,6 +253,9 @@ class FormState {
 
   private:
     friend struct FormStateTestAccess;
+
+    // The configuration as last kept (see hasUnsavedEdits).
+    model::RadioConfiguration kept_;
 
     // Rules, each run when its control's value changes.
     void bandChanged();

@@ -40,6 +40,7 @@ void FormState::applyRadioReplies(const codec::RadioReplies& replies) {
     closeEditPanel();
     if (check(SettingCheck::ScanEnabled).checked)
         for (CheckBox& box : scanListBoxes_) box.enabled = true;
+    markKept();
 }
 
 void FormState::applyScanReply(const codec::ReplyData& data) {

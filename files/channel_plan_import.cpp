@@ -9,6 +9,8 @@
 #include "storage/file_limits.h"
 #include "storage/small_file.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <map>
 
@@ -38,8 +40,7 @@ bool isBlankRecord(const CsvRecord& record) {
 
 QString notAPlan() {
     const QStringList options = planHeader(true).mid(kCommonColumnCount);
-    return QStringLiteral(
-               "not a channel plan: the first line must be %1 (optionally followed by ,%2)")
+    return QCoreApplication::translate("zq572", "不是信道表：第一行必须是 %1（后面可以再加 ,%2）")
         .arg(planHeader(false).join(QLatin1Char(',')), options.join(QLatin1Char(',')));
 }
 
@@ -66,10 +67,10 @@ Plan readPlan(const QByteArray& bytes) {
             continue;
         }
         if (record.fields.size() != columns) {
-            plan.problems.push_back(
-                {record.line, QStringLiteral("%1 fields where the first line has %2")
-                                  .arg(record.fields.size())
-                                  .arg(columns)});
+            plan.problems.push_back({record.line, QCoreApplication::translate(
+                                                      "zq572", "本行有 %1 个字段，而第一行有 %2 个")
+                                                      .arg(record.fields.size())
+                                                      .arg(columns)});
             continue;
         }
         const ParsedRow row = parsePlanRow(record.fields);
@@ -79,7 +80,7 @@ Plan readPlan(const QByteArray& bytes) {
         const auto [earlier, first] = lineOfLocation.emplace(location, record.line);
         if (!first) {
             plan.problems.push_back(
-                {record.line, QStringLiteral("Location %1 is already on line %2")
+                {record.line, QCoreApplication::translate("zq572", "Location %1 已在第 %2 行")
                                   .arg(location)
                                   .arg(earlier->second)});
         } else if (row.problems.isEmpty()) {
@@ -108,8 +109,9 @@ void compareTone(const QString& side, const QString& asked, const QString& store
                  QStringList& reasons) {
     const QString kept = model::trimPads(stored).toString();
     if (kept != asked)
-        reasons.append(QStringLiteral("the radio cannot hold the %1 tone %2 (it would keep %3)")
-                           .arg(side, asked, kept));
+        reasons.append(
+            QCoreApplication::translate("zq572", "对讲机不能保存%1亚音 %2（会保存为 %3）")
+                .arg(side, asked, kept));
 }
 
 QStringList confirmRequest(FormState& work, ToldMessages& told, const ChannelRequest& request) {
@@ -127,11 +129,11 @@ QStringList confirmRequest(FormState& work, ToldMessages& told, const ChannelReq
 
     QStringList reasons = told.texts;
     const model::ChannelRecord& stored = work.record(request.location);
-    compareTone(QStringLiteral("receive"), request.rxTone, stored.field(model::Field::RxTone),
-                reasons);
+    compareTone(QCoreApplication::translate("zq572", "接收"), request.rxTone,
+                stored.field(model::Field::RxTone), reasons);
     if (!request.txFrequency.isEmpty())
-        compareTone(QStringLiteral("transmit"), request.txTone, stored.field(model::Field::TxTone),
-                    reasons);
+        compareTone(QCoreApplication::translate("zq572", "发射"), request.txTone,
+                    stored.field(model::Field::TxTone), reasons);
     return reasons;
 }
 

@@ -5,6 +5,8 @@
 #include "model/number_text.h"
 #include "model/value_lists.h"
 
+#include <QCoreApplication>
+
 #include <cstdint>
 #include <cstdlib>
 
@@ -86,7 +88,7 @@ class RowReader {
     std::optional<std::int64_t> mhz(C column) {
         const std::optional<double> value = model::exactNumber(text(column));
         if (!value || *value >= kLargestMhz) {
-            problem(QStringLiteral("%1 \"%2\" is not a frequency in MHz")
+            problem(QCoreApplication::translate("zq572", "%1“%2”不是以 MHz 为单位的频率")
                         .arg(name(column), text(column)));
             return std::nullopt;
         }
@@ -98,7 +100,7 @@ class RowReader {
         const QString& value = text(column);
         if (value == u"1") return true;
         if (value == u"0" || value.isEmpty()) return false;
-        problem(QStringLiteral("%1 \"%2\" is not 1 or 0").arg(name(column), value));
+        problem(QCoreApplication::translate("zq572", "%1“%2”不是 1 或 0").arg(name(column), value));
         return std::nullopt;
     }
 
@@ -126,7 +128,7 @@ ParsedRow parsePlanRow(const QStringList& fields) {
     if (isNumber && location >= 1 && location <= model::kRowsPerView) {
         request.location = location;
     } else {
-        reader.problem(QStringLiteral("Location \"%1\" is not a working channel (1 to 16)")
+        reader.problem(QCoreApplication::translate("zq572", "Location“%1”不是工作信道（1 到 16）")
                            .arg(reader.text(C::Location)));
     }
 
@@ -142,12 +144,13 @@ ParsedRow parsePlanRow(const QStringList& fields) {
         tx = reader.mhz(C::Offset);
     } else if (duplex != u"off") {
         reader.problem(
-            QStringLiteral("Duplex \"%1\" is not one of \"\", +, -, split, off").arg(duplex));
+            QCoreApplication::translate("zq572", "Duplex“%1”不是 \"\"、+、-、split、off 之一")
+                .arg(duplex));
     }
     // A receive frequency of 0 is the editor's to refuse; an offset that takes the transmit
     // frequency there is the row's own mistake.
     if (!duplex.isEmpty() && tx && *tx <= 0) {
-        reader.problem(QStringLiteral("Duplex %1 with Offset %2 leaves no transmit frequency")
+        reader.problem(QCoreApplication::translate("zq572", "Duplex %1 与 Offset %2 得不出发射频率")
                            .arg(duplex, reader.text(C::Offset)));
     }
 

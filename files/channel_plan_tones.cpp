@@ -5,6 +5,8 @@
 #include "model/number_text.h"
 #include "model/value_lists.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -77,7 +79,8 @@ class ToneReader {
     Side ctcss(const QString& column, const QString& text) {
         const std::optional<double> hertz = model::exactNumber(text);
         if (!hertz || *hertz >= 10000.0) {
-            add(QStringLiteral("%1 \"%2\" is not a tone in Hz").arg(column, text));
+            add(QCoreApplication::translate("zq572", "%1“%2”不是以 Hz 为单位的亚音")
+                    .arg(column, text));
             return {};
         }
         return {Kind::Ctcss, ctcssText(*hertz)};
@@ -90,7 +93,8 @@ class ToneReader {
         const int number = isDigits(code) && code.size() <= 3 ? code.toInt() : -1;
         if (std::find(model::kDcsCodes.begin(), model::kDcsCodes.end(), number) ==
             model::kDcsCodes.end()) {
-            add(QStringLiteral("%1 \"%2\" is not one of the radio's DCS codes").arg(column, text));
+            add(QCoreApplication::translate("zq572", "%1“%2”不是对讲机的 DCS 码")
+                    .arg(column, text));
             return {};
         }
         side.value = QString::number(number).rightJustified(3, u'0');
@@ -116,7 +120,8 @@ class ToneReader {
                                return c == u'N' || c == u'R';
                            });
         if (!valid) {
-            add(QStringLiteral("DtcsPolarity \"%1\" is not NN, NR, RN or RR").arg(text));
+            add(QCoreApplication::translate("zq572", "DtcsPolarity“%1”不是 NN、NR、RN 或 RR")
+                    .arg(text));
             return u'N';
         }
         return text[letter];
@@ -182,8 +187,9 @@ EntryTones entryTones(const PlanTones& columns) {
         if (sides.size() != 2 || !known(sides[0]) || !known(sides[1]) ||
             (sides[0].isEmpty() && sides[1].isEmpty())) {
             reader.add(
-                QStringLiteral("CrossMode \"%1\" is not one of Tone->Tone, Tone->DTCS, DTCS->Tone, "
-                               "DTCS->DTCS, DTCS->, ->DTCS, ->Tone")
+                QCoreApplication::translate("zq572",
+                                            "CrossMode“%1”不是 Tone->Tone、Tone->DTCS、DTCS->Tone、"
+                                            "DTCS->DTCS、DTCS->、->DTCS、->Tone 之一")
                     .arg(columns.crossMode));
         } else {
             if (sides[0] == u"Tone") tx = reader.transmitCtcss();
@@ -194,7 +200,8 @@ EntryTones entryTones(const PlanTones& columns) {
         }
     } else {
         reader.add(
-            QStringLiteral("Tone \"%1\" is not one of \"\", Tone, TSQL, DTCS, Cross").arg(mode));
+            QCoreApplication::translate("zq572", "Tone“%1”不是 \"\"、Tone、TSQL、DTCS、Cross 之一")
+                .arg(mode));
     }
     return {entryText(tx), entryText(rx), reader.problems};
 }

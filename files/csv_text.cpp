@@ -1,5 +1,7 @@
 #include "csv_text.h"
 
+#include <QCoreApplication>
+
 namespace zq::files {
 
 namespace {
@@ -52,7 +54,7 @@ class CsvReader {
         ++i_;  // the opening quote
         for (;;) {
             if (i_ >= text_.size()) {
-                record.error = QStringLiteral("a quoted field is not closed");
+                record.error = QCoreApplication::translate("zq572", "引号中的字段没有结束");
                 return field;
             }
             const QChar c = text_[i_++];
@@ -65,7 +67,7 @@ class CsvReader {
             field.append(c);
         }
         if (i_ < text_.size() && peek() != kComma && lineEndAt(text_, i_) == 0)
-            record.error = QStringLiteral("text follows a closing quote");
+            record.error = QCoreApplication::translate("zq572", "结束的引号后面还有文字");
         return field;
     }
 

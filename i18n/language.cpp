@@ -1,6 +1,7 @@
 #include "i18n/language.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 #include <optional>
@@ -61,7 +62,18 @@ LanguageOption takeLanguageOption(QStringList& arguments, const QLocale& locale)
 }
 
 bool useLanguage(QCoreApplication& app, Language language) {
-    if (language == Language::Chinese) return true;
+    if (language == Language::Chinese) {
+        // Qt's own dialogs and buttons (file, print and colour dialogs, "Show Details...") speak
+        // Chinese too, where Qt's translations are installed; without them they stay English
+        // and the program's own texts are Chinese all the same.
+        auto* qtTexts = new QTranslator(&app);
+        if (qtTexts->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
+                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(qtTexts);
+        else
+            delete qtTexts;
+        return true;
+    }
     // Owned by the application, so that it lives as long as every text it translates.
     auto* translator = new QTranslator(&app);
     if (!translator->load(QStringLiteral(":/i18n/zq572_en.qm"))) {

@@ -28,7 +28,8 @@ struct LanguageOption {
 LanguageOption takeLanguageOption(QStringList& arguments, const QLocale& locale);
 
 // Makes the application speak the language: installs the English translation, which is built
-// into the program, or none for Chinese. False when the translation could not be loaded.
+// into the program, or for Chinese Qt's own Chinese texts where they are installed. False when
+// the English translation could not be loaded.
 bool useLanguage(QCoreApplication& app, Language language);
 
 }  // namespace zq::i18n

@@ -627,6 +627,78 @@
         <source>设置文件夹无法使用</source>
         <translation>The settings folder cannot be used</translation>
     </message>
+    <message>
+        <source>不是信道表：第一行必须是 %1（后面可以再加 ,%2）</source>
+        <translation>not a channel plan: the first line must be %1 (optionally followed by ,%2)</translation>
+    </message>
+    <message>
+        <source>本行有 %1 个字段，而第一行有 %2 个</source>
+        <translation>%1 fields where the first line has %2</translation>
+    </message>
+    <message>
+        <source>Location %1 已在第 %2 行</source>
+        <translation>Location %1 is already on line %2</translation>
+    </message>
+    <message>
+        <source>对讲机不能保存%1亚音 %2（会保存为 %3）</source>
+        <translation>the radio cannot hold the %1 tone %2 (it would keep %3)</translation>
+    </message>
+    <message>
+        <source>接收</source>
+        <translation>receive</translation>
+    </message>
+    <message>
+        <source>发射</source>
+        <translation>transmit</translation>
+    </message>
+    <message>
+        <source>%1“%2”不是以 MHz 为单位的频率</source>
+        <translation>%1 &quot;%2&quot; is not a frequency in MHz</translation>
+    </message>
+    <message>
+        <source>%1“%2”不是 1 或 0</source>
+        <translation>%1 &quot;%2&quot; is not 1 or 0</translation>
+    </message>
+    <message>
+        <source>Location“%1”不是工作信道（1 到 16）</source>
+        <translation>Location &quot;%1&quot; is not a working channel (1 to 16)</translation>
+    </message>
+    <message>
+        <source>Duplex“%1”不是 &quot;&quot;、+、-、split、off 之一</source>
+        <translation>Duplex &quot;%1&quot; is not one of &quot;&quot;, +, -, split, off</translation>
+    </message>
+    <message>
+        <source>Duplex %1 与 Offset %2 得不出发射频率</source>
+        <translation>Duplex %1 with Offset %2 leaves no transmit frequency</translation>
+    </message>
+    <message>
+        <source>%1“%2”不是以 Hz 为单位的亚音</source>
+        <translation>%1 &quot;%2&quot; is not a tone in Hz</translation>
+    </message>
+    <message>
+        <source>%1“%2”不是对讲机的 DCS 码</source>
+        <translation>%1 &quot;%2&quot; is not one of the radio&apos;s DCS codes</translation>
+    </message>
+    <message>
+        <source>DtcsPolarity“%1”不是 NN、NR、RN 或 RR</source>
+        <translation>DtcsPolarity &quot;%1&quot; is not NN, NR, RN or RR</translation>
+    </message>
+    <message>
+        <source>CrossMode“%1”不是 Tone-&gt;Tone、Tone-&gt;DTCS、DTCS-&gt;Tone、DTCS-&gt;DTCS、DTCS-&gt;、-&gt;DTCS、-&gt;Tone 之一</source>
+        <translation>CrossMode &quot;%1&quot; is not one of Tone-&gt;Tone, Tone-&gt;DTCS, DTCS-&gt;Tone, DTCS-&gt;DTCS, DTCS-&gt;, -&gt;DTCS, -&gt;Tone</translation>
+    </message>
+    <message>
+        <source>Tone“%1”不是 &quot;&quot;、Tone、TSQL、DTCS、Cross 之一</source>
+        <translation>Tone &quot;%1&quot; is not one of &quot;&quot;, Tone, TSQL, DTCS, Cross</translation>
+    </message>
+    <message>
+        <source>引号中的字段没有结束</source>
+        <translation>a quoted field is not closed</translation>
+    </message>
+    <message>
+        <source>结束的引号后面还有文字</source>
+        <translation>text follows a closing quote</translation>
+    </message>
 </context>
 <context>
     <name>zq::app::AboutDialog</name>
@@ -1018,6 +1090,12 @@
 %1</source>
         <translation>No file manager could be started. The history folder is:
 %1</translation>
+    </message>
+    <message>
+        <source>上次未保存的修改已经保留下来。要恢复这些修改吗？
+选择“取消”将放弃这些修改。</source>
+        <translation>Changes that were not saved when the program last ended have been kept. Restore them?
+Cancel discards them.</translation>
     </message>
 </context>
 <context>

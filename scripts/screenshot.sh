@@ -36,9 +36,14 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
     mkdir -m 700 "$XDG_RUNTIME_DIR"
 fi
 
+# The window sizes itself to its screen: the picture is taken on a common laptop screen, where
+# nothing has to scroll (the offscreen platform's own screen is only 800 x 600).
+printf '{"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1366, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]}\n' \
+    >"$work/screen.json"
+
 # A read takes about 11 s; a window that never ends must not hold up a headless build forever.
 status=0
-QT_QPA_PLATFORM=offscreen timeout 120 "$window" --no-splash --settings-folder "$work/settings" --data-folder "$work/data" \
+QT_QPA_PLATFORM="offscreen:configfile=$work/screen.json" timeout 120 "$window" --no-splash --settings-folder "$work/settings" --data-folder "$work/data" \
     --screenshot "$out" || status=$?
 stop_emulator
 if ((status == 124)); then

@@ -12,6 +12,7 @@ packages=(
     clang libclang-rt-14-dev                # libFuzzer for the fuzz targets
     dpkg-dev                                # dpkg-shlibdeps finds the Debian package's dependencies
     qt6-l10n-tools                          # lrelease builds the English translation, lupdate checks it
+    qt6-translations-l10n                   # Qt's own dialogs and buttons in Chinese
 )
 
 missing=()

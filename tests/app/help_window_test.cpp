@@ -119,6 +119,10 @@ TEST_F(HelpWindowTest, EveryPageLoadsAndEveryLinkLeadsToAPageOfTheHelp) {
 
         window_->showTopic(page);
         EXPECT_EQ(shownFile(), page);
+        // Menu names read as the menus show them: "帮助(H)", never with the access-key marker.
+        const QRegularExpression marker(QStringLiteral("\\(&[^)]*\\)"));
+        EXPECT_FALSE(shownText().contains(marker))
+            << shownText().mid(shownText().indexOf(marker) - 10, 20).toStdString();
         // The page itself, not the report of a missing one.
         const QStringList title = matches(*text, QStringLiteral("<title>([^<]+)</title>"));
         ASSERT_EQ(title.size(), 1);

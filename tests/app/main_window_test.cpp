@@ -3,6 +3,9 @@
 #include "form_state_shown.h"
 #include "window_fixture.h"
 
+#include "app/control_names.h"
+#include "app/help_key.h"
+#include "app/help_window.h"
 #include "editor/texts.h"
 #include "editor/values_held.h"
 #include "files/configuration_file.h"
@@ -14,11 +17,16 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -179,6 +187,171 @@ TEST_F(MainWindowTest, MenusAndToolbarAreAsTheProgramHasAlwaysHadThem) {
     auto* bar = w.find<QToolBar>(QStringLiteral("Toolbar1"));
     EXPECT_EQ(bar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
     EXPECT_EQ(bar->iconSize(), QSize(16, 16));
+}
+
+// The page the help shows in the help window that belongs to `owner` (a top-level one for
+// none), or nothing when no such help window is shown.
+QString shownHelpPage(const QWidget* owner) {
+    std::vector<app::HelpWindow*> helps;
+    if (owner)
+        helps.push_back(owner->findChild<app::HelpWindow*>(QString(), Qt::FindDirectChildrenOnly));
+    else
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (!top->parentWidget()) helps.push_back(qobject_cast<app::HelpWindow*>(top));
+    for (const app::HelpWindow* help : helps) {
+        if (!help || !help->isVisible()) continue;
+        return help->findChild<QTextBrowser*>(QStringLiteral("helpBrowser"))->source().fileName();
+    }
+    return {};
+}
+
+// F1 opens the help at the page for the panel or window that has the focus; over a modal
+// window, in a help window of that one's own, which the modal one does not block.
+TEST_F(MainWindowTest, F1OpensTheHelpAtThePageOfWhereTheFocusIs) {
+    const std::vector<std::pair<QString, QString>> cases{
+        {QStringLiteral("Combo15_edit"), QStringLiteral("信道编辑.htm")},
+        {QStringLiteral("ListView1"), QStringLiteral("信道编辑.htm")},
+        {QStringLiteral("Command2"), QStringLiteral("信道编辑.htm")},
+        {QStringLiteral("Combo2"), QStringLiteral("功能与扫描设置.htm")},
+        {QStringLiteral("Combo1"), QStringLiteral("功能与扫描设置.htm")},
+        {QStringLiteral("Form1"), QStringLiteral("概述.htm")},
+    };
+    clickRow(1);  // the edit panel takes the focus only with a channel in it
+    for (const auto& [focus, page] : cases) {
+        SCOPED_TRACE(focus.toStdString());
+        QWidget* widget = focus == QLatin1String("Form1") ? w.window.get() : w.find<QWidget>(focus);
+        widget->setFocus();
+        ASSERT_TRUE(widget->hasFocus());
+        QTest::keyClick(widget, Qt::Key_F1);
+        EXPECT_EQ(shownHelpPage(nullptr), page);
+    }
+
+    for (const bool modal : {false, true}) {
+        SCOPED_TRACE(modal ? "modal" : "not modal");
+        QString seen;
+        QString seenOwn;
+        w.dialogs.onModal = [&](QDialog& login) {
+            login.setModal(modal);
+            login.show();
+            QTest::keyClick(login.focusWidget(), Qt::Key_F1);
+            seen = shownHelpPage(nullptr);
+            seenOwn = shownHelpPage(&login);
+            login.reject();
+        };
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (qobject_cast<app::HelpWindow*>(top)) top->hide();
+        window().openServiceMode();
+        EXPECT_EQ(modal ? seenOwn : seen, QStringLiteral("调试模式.htm"));
+        EXPECT_TRUE((modal ? seen : seenOwn).isEmpty());
+    }
+    QMessageBox box;
+    EXPECT_EQ(app::helpTopicFor(box, nullptr), QStringLiteral("消息.htm"));
+}
+
+// The window fits the screens dealers have at the scales they use: sized to a screen's free
+// area (a 40-pixel task bar and the window's frame taken off, all at the screen's scale) it
+// is no larger than that, and every control is in view or in the panels, which scroll. On a
+// 1366 x 768 laptop at 100 % and larger, nothing has to scroll. Its own first size and place
+// on such a screen are inside the free area too.
+TEST_F(MainWindowTest, FitsTheScreenAtEveryScaleWithEveryControlReachable) {
+    struct Screen {
+        int width, height, scale;
+        bool scrolls;
+    };
+    const std::vector<Screen> screens{
+        {1366, 768, 1, false}, {1920, 1080, 1, false}, {1280, 1024, 1, false},
+        {1920, 1080, 2, true}, {1600, 1000, 2, true},  {1024, 600, 1, true},
+    };
+    const QSize frame(16, 48);
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(QStringLiteral("%1x%2 at %3x")
+                         .arg(screen.width)
+                         .arg(screen.height)
+                         .arg(screen.scale)
+                         .toStdString());
+        const QRect available(0, 0, screen.width / screen.scale, screen.height / screen.scale - 40);
+        const QSize room = available.size() - frame;
+        window().resize(room);
+        QApplication::processEvents();
+        EXPECT_LE(window().width(), room.width());
+        EXPECT_LE(window().height(), room.height());
+
+        auto* area = w.find<QScrollArea>(QStringLiteral("panelsArea"));
+        QWidget* panels = area->widget();
+        for (QWidget* control : window().findChildren<QWidget*>()) {
+            if (control->objectName().isEmpty() || control->objectName().startsWith("qt_") ||
+                !control->isVisibleTo(w.window.get()))
+                continue;
+            SCOPED_TRACE(control->objectName().toStdString());
+            const bool inPanels = panels->isAncestorOf(control);
+            QWidget* within = inPanels ? panels : w.window.get();
+            EXPECT_TRUE(within->rect().contains(
+                QRect(control->mapTo(within, QPoint(0, 0)), control->size())));
+        }
+        const bool scrolled =
+            area->verticalScrollBar()->isVisible() || area->horizontalScrollBar()->isVisible();
+        EXPECT_TRUE(screen.scrolls || !scrolled);
+
+        window().fitToScreen(available);
+        EXPECT_TRUE(available.contains(QRect(window().pos(), window().size() + frame)));
+    }
+}
+
+// Closing or 退出 with edits not saved keeps them in the data folder, without a word; the next
+// start offers them back. Saved edits, or an offer declined, leave nothing behind.
+TEST_F(MainWindowTest, UnsavedEditsAreKeptOnExitAndOfferedAtTheNextStart) {
+    const auto another = [&] {
+        return std::make_unique<app::MainWindow>(
+            app::MainWindowSetup{w.prompter,
+                                 w.dialogs,
+                                 {w.settings.path(), w.settings.path()},
+                                 w.settings.file("help"),
+                                 w.settings.file("data")});
+    };
+    const QString recovery = window().recoveryPath();
+    EXPECT_TRUE(recovery.startsWith(w.settings.file("data")));
+    click(app::objectNameOf(SettingCheck::Beep));
+    ASSERT_TRUE(form().hasUnsavedEdits());
+    const model::RadioConfiguration edited = form().configuration();
+    window().exitProgram();
+    EXPECT_TRUE(w.prompter.shown.empty());  // 退出 still ends at once
+    ASSERT_TRUE(QFileInfo::exists(recovery));
+
+    // Declined: the start-up configuration, and the kept edits are gone.
+    {
+        auto next = another();
+        w.prompter.answer(false);
+        next->offerRecovery();
+        ASSERT_EQ(w.prompter.shown.size(), 1U);
+        EXPECT_TRUE(w.prompter.shown.back().question);
+        EXPECT_TRUE(w.prompter.shown.back().text.startsWith(QStringLiteral("上次未保存的修改")));
+        EXPECT_NE(next->form().configuration(), edited);
+        EXPECT_FALSE(QFileInfo::exists(recovery));
+    }
+    // Accepted: the edits are back, still unsaved, and kept again by a close.
+    window().exitProgram();
+    {
+        auto next = another();
+        w.prompter.answer(true);
+        next->offerRecovery();
+        EXPECT_EQ(next->form().configuration(), edited);
+        EXPECT_TRUE(next->form().hasUnsavedEdits());
+        next->show();
+        next->close();
+        EXPECT_TRUE(QFileInfo::exists(recovery));
+    }
+    // Saved before closing: nothing is kept.
+    {
+        auto next = another();
+        w.prompter.answer(true);
+        next->offerRecovery();
+        w.dialogs.answer(w.settings.file("saved.zml"));
+        next->saveFile();
+        EXPECT_FALSE(next->form().hasUnsavedEdits());
+        next->show();
+        next->close();
+        EXPECT_FALSE(QFileInfo::exists(recovery));
+    }
 }
 
 // The menu's keys act wherever the focus is, even where a line edit claims them.

@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "app/message_box_prompter.h"
 #include "app/port_settings_dialog.h"
+#include "app/screen_fit.h"
 #include "app/splash_window.h"
 #include "editor/form_state.h"
 #include "tests/app/spoken_language.h"
@@ -21,10 +22,13 @@
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -111,6 +115,63 @@ TEST(MessageBoxPrompter, ShowsBoxesWithTheirTitlesIconsAndButtons) {
     prompter.tell(QStringLiteral("未连接对讲机!"), QStringLiteral("系统信息"),
                   editor::MessageIcon::Warning);
     EXPECT_EQ(seen.icon, QMessageBox::Warning);
+}
+
+// A box is never taller than the screen, and its button is on the screen: a long list (a
+// verify's differences, a channel plan's problems) goes into the box's detail, which scrolls,
+// whole and in order; a short message stays in the box.
+TEST(MessageBoxPrompter, LongListsScrollInTheDetailAndTheBoxFitsTheScreen) {
+    QStringList differences;
+    for (int i = 1; i <= 300; ++i)
+        differences
+            << QStringLiteral("块 0x%1: 读回的数据与写入的不同").arg(i * 8, 4, 16, QChar('0'));
+    const QString heading = QStringLiteral("写频后校验发现对讲机中的数据与写入的不同：");
+    struct Case {
+        const char* name;
+        QString text;
+        bool inDetail;
+    };
+    const std::vector<Case> cases{
+        {"short", QStringLiteral("未连接对讲机!"), false},
+        {"a few lines", heading + u'\n' + differences.mid(0, 5).join(u'\n'), false},
+        {"300 lines", heading + u'\n' + differences.join(u'\n'), true},
+        {"one endless line", QString(20000, QChar(u'错')), true},
+    };
+    MessageBoxPrompter prompter;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTimer::singleShot(0, [&c] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            const QRect screen = box->screen()->availableGeometry();
+            EXPECT_LE(box->height(), screen.height());
+            EXPECT_LE(box->sizeHint().height(), screen.height());
+            QAbstractButton* ok = box->buttons().front();
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == QStringLiteral("确定")) ok = b;
+            EXPECT_TRUE(box->rect().contains(QRect(ok->mapTo(box, QPoint(0, 0)), ok->size())));
+            EXPECT_EQ(!box->detailedText().isEmpty(), c.inDetail);
+            if (c.inDetail) {
+                const auto* detail = box->findChild<QTextEdit*>();
+                EXPECT_TRUE(detail && detail->isVisible());
+                // Every line is there, in order, to be scrolled through and copied.
+                EXPECT_TRUE(detail && c.text.endsWith(detail->toPlainText()));
+                // The box keeps the beginning: the first line, or of one endless line its
+                // start and "…".
+                QString head = box->text();
+                if (head.endsWith(u'…')) head.chop(1);
+                EXPECT_TRUE(c.text.startsWith(head));
+            } else {
+                EXPECT_EQ(box->text(), c.text);
+            }
+            if (const QString pictures = qEnvironmentVariable("ZQ_PICTURES_DIR");
+                !pictures.isEmpty() && c.inDetail)
+                box->grab().save(QDir(pictures).filePath(
+                    QStringLiteral("message-%1.png").arg(QString::fromLatin1(c.name).left(3))));
+            ok->click();
+        });
+        prompter.tell(c.text, QStringLiteral("系统信息"), editor::MessageIcon::Warning);
+    }
 }
 
 // Text reaches a frequency entry only through its key filter, however it comes. Typed text
@@ -224,7 +285,9 @@ TEST_P(WindowPictures, NoTextIsCut) {
         service::ServiceCredentials::make(QStringLiteral("Zemlo"), QStringLiteral("x"));
     service::ServiceState state;
     link::RealClock clock;
-    LoginDialog login(credentials, state, main.prompter, clock, [] {});
+    // Over the main window, as the service-mode command opens it.
+    LoginDialog login(
+        credentials, state, main.prompter, clock, [] {}, main.window.get());
     FleetWriteDialog fleet({{.device = QStringLiteral("/dev/ttyUSB0"),
                              .description = QStringLiteral("USB Serial"),
                              .maker = QStringLiteral("QinHeng Electronics")}},
@@ -263,6 +326,13 @@ TEST_P(WindowPictures, NoTextIsCut) {
             EXPECT_GE(w->width(), need.width()) << w->objectName().toStdString();
             EXPECT_GE(w->height(), need.height()) << w->objectName().toStdString();
         }
+        // The main window and the help, which can take any size, are no larger than the
+        // screen, with their frames.
+        if (window == main.window.get() || window == &help) {
+            const QSize room = window->screen()->availableGeometry().size() - kWindowFrame;
+            EXPECT_LE(window->width(), room.width());
+            EXPECT_LE(window->height(), room.height());
+        }
         if (english) {
             for (const QString& text : shownTexts(*window))
                 EXPECT_FALSE(hasChinese(text)) << text.toStdString();
@@ -272,6 +342,46 @@ TEST_P(WindowPictures, NoTextIsCut) {
                 QStringLiteral("%1-%2.png")
                     .arg(QLatin1StringView(name),
                          english ? QStringLiteral("en") : QStringLiteral("zh"))));
+    }
+}
+
+// The login window over the main window, as the service-mode command opens it: every control
+// inside the window, none over another, each text box at least as wide as designed and wide
+// enough for the user name it holds, Cancel beside OK.
+TEST_P(WindowPictures, LoginShowsEveryControlWhole) {
+    const SpokenLanguage spoken(GetParam());
+    test_support::WindowUnderTest main;
+    const service::ServiceCredentials credentials =
+        service::ServiceCredentials::make(QStringLiteral("Zemlo"), QStringLiteral("x"));
+    service::ServiceState state;
+    link::RealClock clock;
+    LoginDialog login(
+        credentials, state, main.prompter, clock, [] {}, main.window.get());
+    login.show();
+    QApplication::processEvents();
+    const QStringList names{"lblLabels_0", "txtUserName", "lblLabels_1",
+                            "txtPassword", "cmdOK",       "cmdCancel"};
+    std::vector<QWidget*> controls;
+    for (const QString& name : names) {
+        auto* control = login.findChild<QWidget*>(name);
+        ASSERT_NE(control, nullptr) << name.toStdString();
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_TRUE(control->isVisibleTo(&login));
+        EXPECT_TRUE(login.rect().contains(control->geometry()));
+        EXPECT_GE(control->width(), control->minimumSizeHint().width());
+        EXPECT_GE(control->height(), control->minimumSizeHint().height());
+        controls.push_back(control);
+    }
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        for (std::size_t j = i + 1; j < controls.size(); ++j)
+            EXPECT_FALSE(controls[i]->geometry().intersects(controls[j]->geometry()))
+                << names[static_cast<qsizetype>(i)].toStdString() << " over "
+                << names[static_cast<qsizetype>(j)].toStdString();
+    for (const char* name : {"txtUserName", "txtPassword"}) {
+        auto* box = login.findChild<QLineEdit*>(QString::fromLatin1(name));
+        EXPECT_GE(box->width(), 2325 / 15) << name;
+        EXPECT_GT(box->width(), box->fontMetrics().horizontalAdvance(QStringLiteral("Zemlo")) + 12)
+            << name;
     }
 }
 

@@ -159,7 +159,8 @@ TEST_F(CsvCommandsTest, ProblemsAreListedAndNothingIsWritten) {
         const Outcome r = run({"import-csv", bad, target});
         EXPECT_EQ(r.code, ExitCode::Failure);
         EXPECT_EQ(r.err, bad + ":2: " + refused + "\n" + bad + ":2: " + refusedTx + "\n" + bad +
-                             ":4: Location \"17\" is not a working channel (1 to 16)\n");
+                             ":4: " + QString::fromUtf8("Location“17”不是工作信道（1 到 16）") +
+                             "\n");
         EXPECT_TRUE(r.out.isEmpty());
     }
     EXPECT_EQ(readAll(file), before);

@@ -1,9 +1,12 @@
+#include "codec/radio_replies.h"
 #include "editor/texts.h"
 #include "model/number_text.h"
 #include "model/radio_configuration.h"
 #include "model/value_lists.h"
 #include "tests/editor/form_fixture.h"
 #include "tests/support/form_state_test_access.h"
+
+#include <functional>
 
 namespace zq::editor::testing {
 namespace {
@@ -277,6 +280,41 @@ TEST_F(ResetTest, ReturnsToTheWorkingViewWithPanelClosed) {
     EXPECT_TRUE(form.frame(FrameId::ScanList).visible);
     const std::array<QString, 6> blank{"", "", "      ", "      ", "    ", "    "};
     for (int row = 1; row <= 16; ++row) EXPECT_EQ(form.listRow(row).cells, blank) << row;
+}
+
+// Edits are counted against the configuration last kept (start-up, File/New, a read, and an
+// open or save the caller marks); an edit undone by hand is none.
+TEST_F(FormTest, KnowsWhetherItHoldsEditsNotKeptSinceStartNewReadOpenOrSave) {
+    EXPECT_FALSE(form.hasUnsavedEdits());
+    const struct {
+        const char* name;
+        std::function<void(FormState&)> edit;
+    } edits[] = {
+        {"a setting", [](FormState& f) { f.setCheck(SettingCheck::Beep, false); }},
+        {"a channel",
+         [this](FormState&) {
+             enterChannel(3, QStringLiteral("401.125"), QStringLiteral("401.125"));
+         }},
+        {"a list choice", [](FormState& f) { f.pickComboItem(SettingCombo::SquelchLevel, 1); }},
+    };
+    for (const auto& e : edits) {
+        SCOPED_TRACE(e.name);
+        e.edit(form);
+        EXPECT_TRUE(form.hasUnsavedEdits());
+        form.markKept();  // saved
+        EXPECT_FALSE(form.hasUnsavedEdits());
+    }
+    form.setCheck(SettingCheck::Beep, true);
+    EXPECT_TRUE(form.hasUnsavedEdits());
+    form.setCheck(SettingCheck::Beep, false);  // undone by hand
+    EXPECT_FALSE(form.hasUnsavedEdits());
+
+    form.setCheck(SettingCheck::Beep, true);
+    form.resetConfiguration();
+    EXPECT_FALSE(form.hasUnsavedEdits());
+    form.setCheck(SettingCheck::Beep, false);
+    form.applyRadioReplies(codec::RadioReplies{});
+    EXPECT_FALSE(form.hasUnsavedEdits());
 }
 
 }  // namespace

@@ -1,13 +1,16 @@
 #include "files/channel_plan_csv.h"
 #include "editor/form_state.h"
 #include "editor/texts.h"
+#include "i18n/language.h"
 #include "model/configuration_diff.h"
 #include "model/number_text.h"
 #include "tests/support/recording_prompter.h"
 #include "tests/support/temp_folder.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +33,20 @@ inline void PrintTo(const CsvProblem& problem, std::ostream* os) {
 }  // namespace zq::files
 
 namespace {
+
+// A plan's problems are checked in English, as zq572ctl --lang en and the English window give
+// them, while a test holds one of these; the Chinese ones are the source texts (see
+// ProblemsReadChineseInTheChineseWindow).
+class EnglishProblems {
+  public:
+    EnglishProblems() {
+        EXPECT_TRUE(
+            zq::i18n::useLanguage(*QCoreApplication::instance(), zq::i18n::Language::English));
+    }
+    ~EnglishProblems() { qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>()); }
+    EnglishProblems(const EnglishProblems&) = delete;
+    EnglishProblems& operator=(const EnglishProblems&) = delete;
+};
 
 const QString kCommonHeader = QStringLiteral(
     "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
@@ -304,6 +321,7 @@ TEST_F(ChannelPlanTest, ImportReplacesOnlyTheChannelsItNames) {
 }
 
 TEST_F(ChannelPlanTest, BadInputIsReportedAndChangesNothing) {
+    const EnglishProblems english;
     const QString good = planRow({{"Location", "2"}});
     struct Case {
         const char* name;
@@ -435,7 +453,21 @@ TEST_F(ChannelPlanTest, BadInputIsReportedAndChangesNothing) {
     EXPECT_EQ(importChannelsCsv(into, buffer).imported, 1);
 }
 
+// In the Chinese window and zq572ctl a plan's problems read Chinese, as every other message.
+TEST_F(ChannelPlanTest, ProblemsReadChineseInTheChineseWindow) {
+    FormState into(prompter);
+    into.resetConfiguration();
+    const CsvImportResult result = importBytes(
+        into,
+        plan({planRow({{"Location", "17"}}), planRow({{"Frequency", "abc"}}), "\"3\",\"open"}));
+    EXPECT_EQ(result.problems,
+              (std::vector<CsvProblem>{{2, "Location“17”不是工作信道（1 到 16）"},
+                                       {3, "Frequency“abc”不是以 MHz 为单位的频率"},
+                                       {4, "引号中的字段没有结束"}}));
+}
+
 TEST_F(ChannelPlanTest, TenThousandRowsAreReportedQuickly) {
+    const EnglishProblems english;
     QStringList rows;
     for (int i = 0; i < 10000; ++i) rows.append(planRow({{"Location", QString::number(17 + i)}}));
     const QByteArray bytes = plan(rows);

@@ -9,8 +9,8 @@ using zq::files::readCsv;
 
 namespace {
 
-const QString kNotClosed = QStringLiteral("a quoted field is not closed");
-const QString kAfterQuote = QStringLiteral("text follows a closing quote");
+const QString kNotClosed = QStringLiteral("引号中的字段没有结束");
+const QString kAfterQuote = QStringLiteral("结束的引号后面还有文字");
 
 }  // namespace
 

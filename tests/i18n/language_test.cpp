@@ -11,6 +11,30 @@
 namespace zq::i18n {
 namespace {
 
+// In the Chinese window Qt's own dialogs and standard buttons speak Chinese too (from Debian's
+// qt6-translations-l10n); in the English one they stay Qt's own English.
+TEST(Language, QtsOwnTextsFollowTheLanguage) {
+    const struct {
+        const char* context;
+        const char* source;
+        const char* chinese;
+    } cases[] = {
+        {"QPlatformTheme", "Cancel", "取消"},
+        {"QMessageBox", "Show Details...", "显示详情..."},
+        {"QFileDialog", "Look in:", "查找范围："},
+        {"QColorDialog", "&Red:", "红(&R)："},
+        {"QPrintDialog", "Print", "打印"},
+    };
+    for (const Language language : {Language::Chinese, Language::English}) {
+        ASSERT_TRUE(useLanguage(*QCoreApplication::instance(), language));
+        for (const auto& c : cases)
+            EXPECT_EQ(QCoreApplication::translate(c.context, c.source),
+                      QString::fromUtf8(language == Language::Chinese ? c.chinese : c.source))
+                << c.context << " " << c.source;
+        qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
+    }
+}
+
 TEST(Language, EnglishOnlyForAnEnglishLocale) {
     const struct {
         const char* locale;
@@ -52,13 +76,15 @@ TEST(Language, TheOptionOverridesTheLocaleAndLeavesTheOtherArguments) {
     }
 }
 
-// The translation is part of the program: nothing has to be found on disk.
+// The translation is part of the program: nothing has to be found on disk. Chinese needs no
+// translation of ours (only Qt's own texts are translated for it).
 TEST(Language, EnglishIsBuiltInAndChineseNeedsNoTranslation) {
     QCoreApplication& app = *QCoreApplication::instance();
     const QString noRadio = QStringLiteral("未连接对讲机!");
 
     ASSERT_TRUE(useLanguage(app, Language::Chinese));
-    EXPECT_TRUE(app.findChildren<QTranslator*>().isEmpty());
+    for (const QTranslator* installed : app.findChildren<QTranslator*>())
+        EXPECT_TRUE(installed->translate(kTextContext, "未连接对讲机!").isEmpty());
     EXPECT_EQ(shownText(noRadio), noRadio);
 
     ASSERT_TRUE(useLanguage(app, Language::English));
