@@ -236,10 +236,14 @@ int main(int argc, char** argv) {
                                           QStringLiteral("N"), QStringLiteral("20"));
     const QCommandLineOption busyOption(QStringLiteral("busy"), QStringLiteral("busy processes"),
                                         QStringLiteral("N"), QStringLiteral("3"));
+    const QCommandLineOption repaintOption(
+        QStringLiteral("repaint-ms"),
+        QStringLiteral("asks the window to repaint this often, 0 for never (default 40)"),
+        QStringLiteral("MS"), QStringLiteral("40"));
     const QCommandLineOption keepOption(QStringLiteral("keep"),
                                         QStringLiteral("keep the emulator's trace and files here"),
                                         QStringLiteral("DIR"));
-    parser.addOptions({roundsOption, busyOption, keepOption});
+    parser.addOptions({roundsOption, busyOption, repaintOption, keepOption});
     parser.addHelpOption();
     parser.process(application);
     const int rounds = std::max(1, parser.value(roundsOption).toInt());
@@ -279,7 +283,7 @@ int main(int argc, char** argv) {
     // Something on screen changes all the time, as a clock or another window would make it.
     QTimer repaint;
     QObject::connect(&repaint, &QTimer::timeout, &window, [&window] { window.update(); });
-    repaint.start(10);
+    if (const int every = parser.value(repaintOption).toInt(); every > 0) repaint.start(every);
 
     const QString configurations[] = {
         saveConfiguration(QDir(folder).filePath(QStringLiteral("a.zml")), false),
