@@ -34,6 +34,15 @@ QByteArray writeFrame(quint16 address, const Block& data) {
     return frame;
 }
 
+QByteArray replyHeader(quint16 address) {
+    QByteArray header;
+    header.reserve(kReplyDataOffset);
+    header.append(byteChar(kWriteCommand));
+    appendAddress(header, address);
+    header.append(byteChar(kBlockLength));
+    return header;
+}
+
 ReplyData replyData(const QByteArray& reply) {
     ReplyData data;
     for (std::size_t i = 0; i < data.size(); ++i) {

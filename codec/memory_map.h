@@ -34,6 +34,12 @@ inline constexpr int kReplyDataOffset = 4;  // a reply's first four bytes carry 
 QByteArray readRequest(quint16 address);
 QByteArray writeFrame(quint16 address, const Block& data);
 
+// The radio answers a read request with a write frame of the block: 'W', the address and the
+// length it was asked for, then the data. These are the frame's first four bytes, which tell
+// a reply to this request from a late one to another or from stray bytes.
+QByteArray replyHeader(quint16 address);
+inline constexpr int kReplySize = kReplyDataOffset + kBlockLength;
+
 // The data bytes of a reply, taken at fixed positions from whatever arrived. The radio may stop
 // half-way, so a byte can be missing; only the fields that need a missing byte fail.
 using OptionalByte = std::optional<std::uint8_t>;

@@ -82,6 +82,17 @@ bool lockDevice(int fd) {
     } while (result != 0 && errno == EINTR);
     return result == 0 || errno != EWOULDBLOCK;
 }
+
+// Whether the device behind `fd` is still there: it has not hung up and reports no error.
+bool deviceStillThere(int fd) {
+    const ErrnoKeeper keeper;
+    pollfd state{fd, POLLIN, 0};
+    int count = 0;
+    do {
+        count = ::poll(&state, 1, 0);
+    } while (count < 0 && errno == EINTR);
+    return count >= 0 && (state.revents & (POLLERR | POLLHUP | POLLNVAL)) == 0;
+}
 #endif
 
 // Whether this user may read and write the device (so that a refusal is not about rights).
@@ -221,6 +232,17 @@ QByteArray QSerialPortLink::takeAll() {
 void QSerialPortLink::onPortError(QSerialPort::SerialPortError error) {
     if (error == QSerialPort::NoError || error == QSerialPort::TimeoutError) return;
     if (error == QSerialPort::UnsupportedOperationError) return;  // DTR/RTS on a pty
+#ifdef Q_OS_UNIX
+    // A take reads the driver itself. When it does so inside an event handler, the port's own
+    // read notifier may still be due from the same round of the event loop; it then finds the
+    // bytes gone, reads nothing and reports that as a read or resource error. The device is
+    // still there, and closing the port for it would cut the next transfer off from the radio.
+    const bool readFailure = error == QSerialPort::ReadError || error == QSerialPort::ResourceError;
+    if (readFailure && port_.isOpen() && deviceStillThere(port_.handle())) {
+        port_.clearError();
+        return;
+    }
+#endif
     ++portErrorCount_;
     lastError_ = QStringLiteral("%1: %2").arg(port_.portName(), port_.errorString());
     if (error != QSerialPort::ReadError && error != QSerialPort::ResourceError) return;

@@ -2,6 +2,8 @@
 
 #include "codec/memory_map.h"
 
+#include <algorithm>
+
 namespace zq::transfer {
 
 void sendReadRequest(link::LinkSession& session, std::uint16_t address, int replyWaitMs) {
@@ -14,10 +16,47 @@ void sendReadRequest(link::LinkSession& session, std::uint16_t address, int repl
     session.take();
 }
 
+ReplyState replyState(QByteArrayView bytes, std::uint16_t address) {
+    if (bytes.isEmpty()) return ReplyState::Missing;
+    const QByteArray header = codec::replyHeader(address);
+    const qsizetype compared = std::min(bytes.size(), header.size());
+    if (bytes.first(compared) != QByteArrayView(header).first(compared)) return ReplyState::Foreign;
+    if (bytes.size() < codec::kReplySize) return ReplyState::Begun;
+    return bytes.size() == codec::kReplySize ? ReplyState::Whole : ReplyState::Foreign;
+}
+
+bool completeReply(link::LinkSession& session, std::uint16_t address, bool answerOwed) {
+    QByteArray& reply = session.rxBuffer;
+    if (answerOwed && !reply.isEmpty() && static_cast<std::uint8_t>(reply.front()) == codec::kAck) {
+        const ReplyState behind = replyState(QByteArrayView(reply).sliced(1), address);
+        if (behind == ReplyState::Begun || behind == ReplyState::Whole) reply.remove(0, 1);
+    }
+    const int step = std::max(session.byteDelayMs, 1);
+    for (int waited = 0;
+         replyState(reply, address) == ReplyState::Begun && waited < kReplyCompletionMs;
+         waited += step) {
+        session.wait(step);
+        reply += session.link.takeAll();
+    }
+    return replyState(reply, address) == ReplyState::Whole;
+}
+
 void acknowledge(link::LinkSession& session) {
     session.send(codec::kAck);
     session.wait(session.byteDelayMs);
     session.take();
+}
+
+bool frameAcknowledged(QByteArrayView take, int answersOwed) {
+    const auto isAck = [&](qsizetype i) {
+        return static_cast<std::uint8_t>(take[i]) == codec::kAck;
+    };
+    if (take.isEmpty() || !isAck(0)) return false;
+    return take.size() <= answersOwed || isAck(answersOwed);
+}
+
+int answersOwedAfter(QByteArrayView take, int answersOwed) {
+    return static_cast<int>(std::max<qsizetype>(answersOwed + 1 - take.size(), 0));
 }
 
 void sendPaced(link::LinkSession& session, QByteArrayView bytes, bool pauseAfter,

@@ -9,26 +9,25 @@ namespace zq::transfer {
 
 namespace {
 
-// A reply: four bytes the utility does not look at, then the block's eight data bytes.
-constexpr qsizetype kReplySize = codec::kReplyDataOffset + codec::kBlockLength;
-
 class ReadRun {
   public:
     ReadRun(link::LinkSession& session, TransferObserver& observer, codec::RadioReplies& replies)
         : session_(session), observer_(observer), replies_(replies) {}
 
-    // False when a checked acknowledgement was missing.
+    // False when a reply was not the block's or a checked acknowledgement was missing.
     bool run(const std::vector<ReadRequestStep>& steps) {
         for (const ReadRequestStep& step : steps) {
             pause(step.waitBefore);
             sendReadRequest(session_, step.address, step.replyWait);
-            dropLateAnswer();
+            // A reply that is late, cut short, of another block or of another length is
+            // never kept as this block's data: the read ends as when the radio stops answering.
+            if (!completeReply(session_, step.address, answerOwed_)) return false;
             keep(step, codec::replyData(session_.rxBuffer));
             pause(step.waitAfterTake);
             pause(step.waitBeforeAck);
             acknowledge(session_);
             if (step.ackChecked && !session_.firstByteIs(codec::kAck)) return false;
-            answerOutstanding_ = !step.ackChecked && session_.rxBuffer.isEmpty();
+            answerOwed_ = !step.ackChecked && session_.rxBuffer.isEmpty();
             if (step.progress == ReadProgress::BeforePause) observer_.setProgress(++progress_);
             pause(step.waitAfterAck);
             if (step.progress == ReadProgress::AfterPause) observer_.setProgress(++progress_);
@@ -41,17 +40,6 @@ class ReadRun {
     }
 
   private:
-    // The radio's 0x06 to an acknowledgement that is not checked may come after its take: it
-    // then stands in front of the next reply, and the reply's data would be kept one byte off.
-    // Such a byte is dropped; a reply that is no longer than a reply is taken as it came.
-    void dropLateAnswer() {
-        QByteArray& reply = session_.rxBuffer;
-        if (answerOutstanding_ && reply.size() > kReplySize &&
-            static_cast<std::uint8_t>(reply.front()) == codec::kAck)
-            reply.remove(0, 1);
-        answerOutstanding_ = false;
-    }
-
     // A pause of 0 in the schedule means none at all.
     void pause(int ms) {
         if (ms > 0) session_.wait(ms);
@@ -86,7 +74,10 @@ class ReadRun {
     TransferObserver& observer_;
     codec::RadioReplies& replies_;
     int progress_ = 0;
-    bool answerOutstanding_ = false;  // the last acknowledgement's answer had not come
+    // The radio's answer to the last acknowledgement had not come by its take. The read starts
+    // so: the handshake looks only at the first byte of its last take, which may have been the
+    // late answer to "PROGRAM", with the answer to its own 0x06 still on the way.
+    bool answerOwed_ = true;
 };
 
 }  // namespace

@@ -96,10 +96,11 @@ TransferResult writeToRadio(const model::RadioConfiguration& configuration,
         return TransferResult::NoRadio;
 
     int progress = 0;
+    int answersOwed = 0;  // answers to frames that had not come by their take
     for (const WriteBlock& block : writeSchedule()) {
         sendBlock(session, block, blockData(block, configuration));
         session.take();
-        if (block.ackRequired && !session.firstByteIs(codec::kAck)) {
+        if (block.ackRequired && !frameAcknowledged(session.rxBuffer, answersOwed)) {
             // No acknowledgement is required before blocks have been sent: the radio now holds
             // the new blocks up to here and its old ones after them.
             observer.showFailure(kConnectionErrorText);
@@ -107,6 +108,7 @@ TransferResult writeToRadio(const model::RadioConfiguration& configuration,
             endTransfer(observer);
             return TransferResult::ConnectionError;
         }
+        answersOwed = answersOwedAfter(session.rxBuffer, answersOwed);
         if (block.progressStep) observer.setProgress(++progress);
     }
     endTransfer(observer);

@@ -6,6 +6,8 @@
 #include "tests/support/radio_on_pty.h"
 #include "tests/support/temp_folder.h"
 
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -83,6 +85,23 @@ TEST_F(PtyLink, TakeSeesBytesWithoutAnEventLoop) {
         port.sendByte(static_cast<std::uint8_t>(letter));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(port.takeAll(), QByteArray::fromHex("06"));
+}
+
+// The window starts a transfer from an event handler, and a take reads the driver itself. When
+// the port's own notifier is due in the same round of the event loop, it runs after the handler
+// and finds the bytes gone: the port must stay open and keep talking to the radio.
+TEST_F(PtyLink, TakeInsideAnEventHandlerKeepsThePort) {
+    ASSERT_TRUE(port.open()) << port.lastError().toStdString();
+    for (const char byte : QByteArray("\x02PROGRAM"))
+        port.sendByte(static_cast<std::uint8_t>(byte));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the radio's 0x06 is waiting
+    QByteArray taken;
+    QTimer::singleShot(0, [&] { taken = port.takeAll(); });
+    clock.waitMs(50);
+    EXPECT_EQ(taken, QByteArray::fromHex("06"));
+    EXPECT_TRUE(port.isOpen());
+    EXPECT_EQ(port.portErrorCount(), 0) << port.lastError().toStdString();
+    EXPECT_TRUE(link::programHandshake(port, clock, 2));
 }
 
 TEST_F(PtyLink, SecondOpenOfTheSameDeviceIsRefused) {

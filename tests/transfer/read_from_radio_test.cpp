@@ -204,6 +204,81 @@ TEST_F(ReadFromRadio, ALateAnswerToAnUncheckedAcknowledgementShiftsNoReply) {
         EXPECT_EQ(target.listRow(row).cells, source.listRow(row).cells) << row;
 }
 
+// A byte that is not part of the reply awaited is never kept as a block's data, whoever is late
+// (the radio, a USB adapter holding bytes back, a busy machine): a reply that comes after its
+// take, one of another block or of another length ends the read with the protocol's own error,
+// and a verify then reports no difference the radio does not have; a reply that comes in pieces,
+// or behind a late answer the read does not check, is read as if it had come on time. Block 5
+// is the frequency block of slot 2, whose 0x06 is not checked; block 6 its tone block.
+TEST_F(ReadFromRadio, KeepsOnlyTheReplyToEachRequest) {
+    RecordingPrompter otherPrompter;
+    editor::FormState source(otherPrompter);
+    writeVariedConfiguration(source);
+    const RadioRead onTime = readFromRadio(session, ports, observer);
+    ASSERT_EQ(onTime.result, TransferResult::Success);
+    const sim::RadioImage image = radio.image();
+    const auto replyOf = [&](quint16 address) {
+        QByteArray reply = codec::replyHeader(address);
+        for (int i = 0; i < codec::kBlockLength; ++i)
+            reply.append(char(image[static_cast<std::size_t>(address + i)]));
+        return reply;
+    };
+
+    struct Case {
+        const char* name;
+        Misbehaviour misbehave;
+        TransferResult result;
+    };
+    const Case cases[] = {
+        {"a reply after its take", once(Said::Frame, 5, [](Answer& a) { a.firstByteMs = 90; }),
+         TransferResult::ConnectionError},
+        {"a reply of another block",
+         once(Said::Frame, 5, [&](Answer& a) { a.bytes = replyOf(0x0010); }),
+         TransferResult::ConnectionError},
+        {"a reply cut short", once(Said::Frame, 5, [](Answer& a) { a.bytes.truncate(6); }),
+         TransferResult::ConnectionError},
+        {"a reply of another length",
+         once(Said::Frame, 5, [](Answer& a) { a.bytes[3] = 0x09, a.bytes.append('\xFF'); }),
+         TransferResult::ConnectionError},
+        {"a reply with a stray byte behind it",
+         once(Said::Frame, 5, [](Answer& a) { a.bytes.append('\x00'); }),
+         TransferResult::ConnectionError},
+        {"a late answer to a checked 0x06",
+         once(Said::AckAnswer, 6, [](Answer& a) { a.firstByteMs = 15; }),
+         TransferResult::ConnectionError},
+        {"a reply split across takes",
+         once(Said::Frame, 5, [](Answer& a) { a.firstByteMs = 75, a.perByteMs = 3; }),
+         TransferResult::Success},
+        {"a late answer to an unchecked 0x06 in front of a reply split across takes",
+         [](Said said, int block, Answer& a) {
+             if (said == Said::AckAnswer && block == 5) a.firstByteMs = 15;
+             if (said == Said::Frame && block == 6) a.firstByteMs = 70, a.perByteMs = 1;
+         },
+         TransferResult::Success},
+        {"the handshake's answers late, the last in front of the first reply",
+         [](Said said, int, Answer& a) {
+             if (said == Said::ProgramWord) a.firstByteMs = 130;
+             if (said == Said::HandshakeAck) a.firstByteMs = 50;
+         },
+         TransferResult::Success},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim::RadioEmulator r(image);
+        MisbehavingRadio m(r, c.misbehave);
+        RecordingObserver o;
+        const RadioRead read = readFromRadio(m.session, ports, o);
+        EXPECT_EQ(read.result, c.result);
+        if (read.result == TransferResult::Success) {
+            EXPECT_EQ(blocksDiffering(onTime.replies, read.replies), std::vector<std::uint16_t>{});
+            EXPECT_TRUE(o.failures.empty());
+        } else {
+            EXPECT_EQ(o.failures, std::vector{QString::fromUtf8("连接错误,请重试!")});
+        }
+        EXPECT_TRUE(o.windowEnabled);
+    }
+}
+
 TEST_F(ReadFromRadio, ScanBlockGoesThroughTheScanRules) {
     // Scan on with priority scan off but revert channel "Priority": the revert channel wins.
     sim::RadioImage image = radio.image();

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace zq::transfer::testing {
@@ -81,6 +82,56 @@ class TransferFixture : public ::testing::Test {
     RecordingPrompter prompter;
     editor::FormState form;
     RecordingObserver observer;
+};
+
+// What the emulated radio answers, as a radio that misbehaves sees it.
+enum class Said {
+    ProgramWord,   // its 0x06 to "PROGRAM"
+    HandshakeAck,  // its 0x06 to the handshake's last byte
+    Frame,         // its answer to a read or write frame: a reply, 0x06 or 0x15
+    AckAnswer,     // its 0x06 to the utility's 0x06 after a reply
+};
+
+// One answer on its way: its bytes, when its first byte comes and how far apart the others.
+struct Answer {
+    QByteArray bytes;
+    std::uint32_t firstByteMs = 0;
+    std::uint32_t perByteMs = 0;
+};
+
+// Changes the emulated radio's answers; `block` is the frame it served last in the session.
+using Misbehaviour = std::function<void(Said said, int block, Answer& answer)>;
+
+// Changes one answer only.
+inline Misbehaviour once(Said said, int block, std::function<void(Answer&)> change) {
+    return [=](Said s, int b, Answer& answer) {
+        if (s == said && b == block) change(answer);
+    };
+}
+
+// A session with `radio` whose answers pass through `misbehave`, on a virtual clock of its own
+// without overshoot.
+struct MisbehavingRadio {
+    MisbehavingRadio(sim::RadioEmulator& radio, Misbehaviour misbehave)
+        : link(clock, [this, &radio, misbehave](std::uint8_t byte, std::uint32_t at) {
+              const int blocksBefore = radio.blocksThisSession();
+              const int handshakesBefore = radio.handshakes();
+              const bool programming = radio.inProgrammingMode();
+              Answer answer{radio.receive(byte, at)};
+              if (!answer.bytes.isEmpty()) {
+                  const Said said = radio.handshakes() != handshakesBefore      ? Said::HandshakeAck
+                                    : radio.blocksThisSession() != blocksBefore ? Said::Frame
+                                    : programming                               ? Said::AckAnswer
+                                                                                : Said::ProgramWord;
+                  misbehave(said, radio.blocksThisSession(), answer);
+              }
+              link.setReplyLatency(answer.firstByteMs, answer.perByteMs);
+              return answer.bytes;
+          }) {}
+
+    link::testing::VirtualClock clock{0, 0};
+    link::testing::FakeRadioLink link;
+    link::LinkSession session{link, clock};
 };
 
 // A read as the window and the command-line tool make it: the transfer, then, when the radio

@@ -2,9 +2,11 @@
 
 #include "codec/memory_map.h"
 #include "sim/demo_radio.h"
+#include "transfer/write_schedule.h"
 #include "transfer_fixture.h"
 
 #include <numeric>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -160,6 +162,53 @@ TEST_F(WriteToRadio, EveryRequiredAcknowledgementIsChecked) {
         EXPECT_EQ(o.failures, required ? failures : std::vector<QString>{}) << nakAt;
         EXPECT_TRUE(o.windowEnabled);
         EXPECT_FALSE(o.progressVisible);
+    }
+}
+
+// The radio's answer to a frame whose answer is not required may come after the frame's take
+// and arrive in front of the next frame's answer: it is never taken for that frame's own. A
+// radio that answers only where an answer is required is written all the same.
+TEST_F(WriteToRadio, NeverTakesALateAnswerForAFramesOwn) {
+    ASSERT_EQ(writeToRadio(form.configuration(), session, ports, observer),
+              TransferResult::Success);
+    const sim::RadioImage written = radio.image();
+    const auto notRequired = [](int block) {
+        return !writeSchedule().at(static_cast<std::size_t>(block - 1)).ackRequired;
+    };
+
+    struct Case {
+        const char* name;
+        std::optional<int> refusedBlock;
+        Misbehaviour misbehave;
+        TransferResult result;
+    };
+    const Case cases[] = {
+        {"late answers where none is required",
+         {},
+         [&](Said said, int block, Answer& a) {
+             if (said == Said::Frame && notRequired(block)) a.firstByteMs = 15;
+         },
+         TransferResult::Success},
+        {"no answers where none is required",
+         {},
+         [&](Said said, int block, Answer& a) {
+             if (said == Said::Frame && notRequired(block)) a.bytes.clear();
+         },
+         TransferResult::Success},
+        {"a late answer in front of a refusal", 4,
+         once(Said::Frame, 3, [](Answer& a) { a.firstByteMs = 15; }),
+         TransferResult::ConnectionError},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim::RadioEmulator r;
+        r.setFaults({.nakAtBlock = c.refusedBlock});
+        MisbehavingRadio m(r, c.misbehave);
+        RecordingObserver o;
+        EXPECT_EQ(writeToRadio(form.configuration(), m.session, ports, o), c.result);
+        if (c.result == TransferResult::Success) {
+            EXPECT_EQ(r.image(), written);
+        }
     }
 }
 
