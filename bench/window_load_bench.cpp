@@ -70,7 +70,7 @@ class QueuedDialogs final : public app::WindowDialogs {
     std::optional<QString> saveFileName(const QString&, const QString&) override { return {}; }
     bool setUpPrinter(QPrinter&) override { return false; }
     void runModal(QDialog&) override {}
-    void showFolder(const QString&) override {}
+    bool showFolder(const QString&) override { return true; }
     std::deque<QString> paths;
 };
 

@@ -3,6 +3,7 @@
 #include "form_state_shown.h"
 #include "window_fixture.h"
 
+#include "editor/values_held.h"
 #include "files/configuration_file.h"
 #include "tests/support/radio_on_pty.h"
 #include "transfer/transfer_observer.h"
@@ -236,11 +237,13 @@ TEST_F(WindowTransferTest, AHistoryThatCannotBeWrittenIsToldOnce) {
     EXPECT_EQ(texts[2], transfer::kNoRadioText);
 }
 
-// A write whose port never opened (the cable is not there) keeps nothing in the history.
+// A write whose port never opened (the cable is not there) keeps nothing in the history. The
+// window's new configuration holds no channel, so the write is asked about first.
 TEST_F(WindowTransferTest, AWriteWhosePortNeverOpenedKeepsNoHistory) {
     WindowUnderTest unplugged;
     unplugged.window->writeToRadio();
-    EXPECT_EQ(unplugged.prompter.texts(), std::vector<QString>{transfer::kNoRadioText});
+    EXPECT_EQ(unplugged.prompter.texts(),
+              (std::vector<QString>{editor::kEmptyWriteQuestion, transfer::kNoRadioText}));
     EXPECT_TRUE(QDir(unplugged.settings.file(QStringLiteral("data/history")))
                     .entryList(QDir::Files)
                     .isEmpty());

@@ -88,7 +88,7 @@ class CliSignals : public ::testing::Test {
 
 // One signal while the blocks are written: said, and the write goes on to its end.
 TEST_F(CliSignals, OneSignalDuringAWriteIsToldAndTheWriteGoesOn) {
-    start({"write", "--port", device(), kGolden + "/all_kinds.zml", "--trace", tracePath()});
+    start({"write", "--port", device(), kGolden + "/writable.zml", "--trace", tracePath()});
     ASSERT_TRUE(waitUntil(tool, 10000, [&] { return traceShows("> 57"); }));
     signal(SIGINT);
     ASSERT_TRUE(tool.waitForFinished(60000));
@@ -107,7 +107,7 @@ TEST_F(CliSignals, ASecondSignalStopsTheWriteAndSaysTheRadioMustBeWrittenAgain) 
     for (const int number : {SIGINT, SIGTERM}) {
         SCOPED_TRACE(number);
         errText.clear();
-        start({"write", "--port", device(), kGolden + "/all_kinds.zml", "--trace", tracePath()});
+        start({"write", "--port", device(), kGolden + "/writable.zml", "--trace", tracePath()});
         ASSERT_TRUE(waitUntil(tool, 10000, [&] { return traceShows("> 57"); }));
         signal(number);
         ASSERT_TRUE(waitUntil(tool, 5000, [&] { return err().contains("the write goes on"); }))
@@ -155,7 +155,7 @@ TEST_F(CliSignals, AFleetStopsAsOneRadioDoes) {
         const char* told;
     };
     const std::vector<Case> cases{
-        {{"write", kGolden + "/all_kinds.zml"}, 2, "must be written again"},
+        {{"write", kGolden + "/writable.zml"}, 2, "must be written again"},
         {{"read", "--out-dir", folder.file(QStringLiteral("out"))}, 1, "nothing was saved"},
     };
     for (const Case& c : cases) {

@@ -225,7 +225,7 @@ TEST_F(CliTransfer, ABusyPortIsToldWithItsHolderAndNothingIsSentOrKept) {
     startRadio();
     const QString link = folder.file("radio");
     const QString real = QFileInfo(link).canonicalFilePath();
-    const QString file = QStringLiteral(ZQ_GOLDEN_DIR "/all_kinds.zml");
+    const QString file = QStringLiteral(ZQ_GOLDEN_DIR "/writable.zml");
     const QString me = QStringLiteral("(pid %1)").arg(QCoreApplication::applicationPid());
     struct Case {
         const char* name;
@@ -266,7 +266,7 @@ TEST_F(CliTransfer, ABusyPortIsToldWithItsHolderAndNothingIsSentOrKept) {
 // A write to a port that does not open keeps no history entry.
 TEST_F(CliTransfer, AWriteToAPortThatNeverOpenedKeepsNoHistory) {
     const CommandRun failed = run({"write", "--port", folder.file("unplugged"),
-                                   QStringLiteral(ZQ_GOLDEN_DIR "/all_kinds.zml")});
+                                   QStringLiteral(ZQ_GOLDEN_DIR "/writable.zml")});
     EXPECT_EQ(failed.code, cli::ExitCode::NoRadio);
     EXPECT_TRUE(QDir(files::historyFolder(folder.path())).entryList(QDir::Files).isEmpty());
 }

@@ -330,7 +330,7 @@ TEST_F(ChannelPlanTest, BadInputIsReportedAndChangesNothing) {
         int imported = 0;
     };
     const Case cases[] = {
-        {"a missing file", QByteArray(), {{0, "文件不存在"}}},
+        {"a missing file", QByteArray(), {{0, "the file does not exist"}}},
         {"an empty file", "", {{1, kNotAPlan}}},
         {"another header", "Location,Name,Frequency\r\n1,,410.0\r\n", {{1, kNotAPlan}}},
         {"a header in another case", plan({}).toLower(), {{1, kNotAPlan}}},
@@ -361,7 +361,7 @@ TEST_F(ChannelPlanTest, BadInputIsReportedAndChangesNothing) {
          {{2, QString::fromUtf8("Frequency \"abc\u2400def\" is not a frequency in MHz")}}},
         {"a file larger than any plan",
          plan({good}) + QByteArray(1024 * 1024, '\n'),
-         {{0, QString::fromUtf8("文件太大")}}},
+         {{0, QStringLiteral("the file is too large")}}},
         {"locations that are not working channels",
          plan({planRow({{"Location", "0"}}), planRow({{"Location", "17"}}),
                planRow({{"Location", "200"}}), planRow({{"Location", "CH01"}}), good}),
@@ -439,12 +439,12 @@ TEST_F(ChannelPlanTest, BadInputIsReportedAndChangesNothing) {
 
     FormState into(prompter);
     const CsvImportResult folderResult = importChannelsCsv(into, folder.path());
-    EXPECT_EQ(folderResult.problems, (std::vector<CsvProblem>{{0, "是文件夹"}}));
+    EXPECT_EQ(folderResult.problems, (std::vector<CsvProblem>{{0, "it is a folder"}}));
     // An endless device is refused at once, not read until memory runs out.
     QElapsedTimer timer;
     timer.start();
     EXPECT_EQ(importChannelsCsv(into, QStringLiteral("/dev/zero")).problems,
-              (std::vector<CsvProblem>{{0, "不是普通文件"}}));
+              (std::vector<CsvProblem>{{0, "it is not a regular file"}}));
     EXPECT_LT(timer.elapsed(), 5000);
 
     QBuffer buffer;
