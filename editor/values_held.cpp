@@ -13,13 +13,6 @@ namespace {
 
 using model::Field;
 
-model::RadioConfiguration decoded(const codec::RadioReplies& replies) {
-    SilentPrompter silent;
-    FormState form(silent);
-    form.applyRadioReplies(replies);
-    return form.configuration();
-}
-
 QString shown(const char* source) {
     return QCoreApplication::translate("zq572", source);
 }
@@ -77,9 +70,16 @@ model::RadioConfiguration comparable(const model::RadioConfiguration& asked,
 
 }  // namespace
 
+model::RadioConfiguration configurationOfReplies(const codec::RadioReplies& replies) {
+    SilentPrompter silent;
+    FormState form(silent);
+    form.applyRadioReplies(replies);
+    return form.configuration();
+}
+
 std::vector<model::ConfigurationDifference> valuesNotHeld(const model::RadioConfiguration& asked,
                                                           const codec::RadioReplies& replies) {
-    const model::RadioConfiguration held = decoded(replies);
+    const model::RadioConfiguration held = configurationOfReplies(replies);
     return model::differences(comparable(asked, held, replies), held);
 }
 

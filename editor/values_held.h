@@ -11,6 +11,10 @@
 
 namespace zq::editor {
 
+// What a read shows of a radio answering `replies`: decoded through the form's own rules, under
+// the read's guard flags, so that no question is ever asked.
+model::RadioConfiguration configurationOfReplies(const codec::RadioReplies& replies);
+
 // The values of `asked` that a radio answering `replies` does not hold: the replies are decoded
 // through the form's own rules, as a read shows them, and compared with what was asked as the
 // user sees it (frequencies by value, tones completed). Left out is what the radio never keeps

@@ -1,6 +1,6 @@
 #include "editor/write_verification.h"
 
-#include "editor/form_state.h"
+#include "editor/values_held.h"
 #include "model/configuration_diff.h"
 
 #include <QCoreApplication>
@@ -8,14 +8,6 @@
 namespace zq::editor {
 
 namespace {
-
-// Applying a read raises its guard flags, so no question is ever asked.
-model::RadioConfiguration decoded(const codec::RadioReplies& replies) {
-    SilentPrompter silent;
-    FormState form(silent);
-    form.applyRadioReplies(replies);
-    return form.configuration();
-}
 
 // The report is read by the user, in the user's language.
 QString shown(const char* source) {
@@ -30,7 +22,7 @@ QStringList verificationReport(const codec::RadioReplies& written,
     if (differingBlocks.empty()) return {};
     QStringList lines;
     for (const model::ConfigurationDifference& d :
-         model::differences(decoded(written), decoded(readBack)))
+         model::differences(configurationOfReplies(written), configurationOfReplies(readBack)))
         lines << model::describe(d, shown(QT_TRANSLATE_NOOP("zq572", "写入")),
                                  shown(QT_TRANSLATE_NOOP("zq572", "读回")));
     if (lines.isEmpty()) {

@@ -2,6 +2,7 @@
 // pseudo-terminal: a write is not left half-done by a single signal, a read stops at once, the
 // port and its lock file are let go, and a password prompt gives the terminal its echo back.
 #include "link/qserialport_link.h"
+#include "sim/radio_emulator.h"
 #include "tests/support/radio_on_pty.h"
 #include "tests/support/temp_folder.h"
 
@@ -107,8 +108,13 @@ TEST_F(CliSignals, ASecondSignalStopsTheWriteAndSaysTheRadioMustBeWrittenAgain) 
     for (const int number : {SIGINT, SIGTERM}) {
         SCOPED_TRACE(number);
         errText.clear();
+        // A radio left in the middle of a frame takes the next write's handshake for the rest
+        // of that frame until it resynchronises, after a pause of a second; a technician never
+        // starts the next write sooner.
+        if (number == SIGTERM) QThread::msleep(sim::RadioEmulator::kFrameGapMs + 200);
         start({"write", "--port", device(), kGolden + "/writable.zml", "--trace", tracePath()});
-        ASSERT_TRUE(waitUntil(tool, 10000, [&] { return traceShows("> 57"); }));
+        ASSERT_TRUE(waitUntil(tool, 10000, [&] { return traceShows("> 57"); }))
+            << err().toStdString();
         signal(number);
         ASSERT_TRUE(waitUntil(tool, 5000, [&] { return err().contains("the write goes on"); }))
             << err().toStdString();
