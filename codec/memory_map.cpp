@@ -24,16 +24,6 @@ QByteArray readRequest(quint16 address) {
     return frame;
 }
 
-QByteArray writeFrame(quint16 address, const Block& data) {
-    QByteArray frame;
-    frame.reserve(kWriteFrameSize);
-    frame.append(byteChar(kWriteCommand));
-    appendAddress(frame, address);
-    frame.append(byteChar(kBlockLength));
-    for (std::uint8_t b : data) frame.append(byteChar(b));
-    return frame;
-}
-
 QByteArray replyHeader(quint16 address) {
     QByteArray header;
     header.reserve(kReplyDataOffset);
@@ -41,6 +31,14 @@ QByteArray replyHeader(quint16 address) {
     appendAddress(header, address);
     header.append(byteChar(kBlockLength));
     return header;
+}
+
+// The radio answers a read with the very frame that would write the block.
+QByteArray writeFrame(quint16 address, const Block& data) {
+    QByteArray frame = replyHeader(address);
+    frame.reserve(kWriteFrameSize);
+    for (std::uint8_t b : data) frame.append(byteChar(b));
+    return frame;
 }
 
 ReplyData replyData(const QByteArray& reply) {
