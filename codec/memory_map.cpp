@@ -13,30 +13,29 @@ void appendAddress(QByteArray& frame, quint16 address) {
     frame.append(byteChar(static_cast<std::uint8_t>(address & 0xFF)));
 }
 
-}  // namespace
-
-QByteArray readRequest(quint16 address) {
-    QByteArray frame;
-    frame.reserve(kReadRequestSize);
-    frame.append(byteChar(kReadCommand));
-    appendAddress(frame, address);
-    frame.append(byteChar(kBlockLength));
-    return frame;
-}
-
-QByteArray replyHeader(quint16 address) {
+// Every frame begins alike: its command, the block's address and the block's length.
+QByteArray frameHeader(std::uint8_t command, quint16 address) {
     QByteArray header;
-    header.reserve(kReplyDataOffset);
-    header.append(byteChar(kWriteCommand));
+    header.reserve(kWriteFrameSize);
+    header.append(byteChar(command));
     appendAddress(header, address);
     header.append(byteChar(kBlockLength));
     return header;
 }
 
+}  // namespace
+
+QByteArray readRequest(quint16 address) {
+    return frameHeader(kReadCommand, address);
+}
+
+QByteArray replyHeader(quint16 address) {
+    return frameHeader(kWriteCommand, address);
+}
+
 // The radio answers a read with the very frame that would write the block.
 QByteArray writeFrame(quint16 address, const Block& data) {
     QByteArray frame = replyHeader(address);
-    frame.reserve(kWriteFrameSize);
     for (std::uint8_t b : data) frame.append(byteChar(b));
     return frame;
 }
