@@ -28,6 +28,19 @@ bool isComName(const std::wstring& name) {
     return name[3] != L'0';
 }
 
+// A read returns at once with what the driver holds, however little, or when it holds nothing,
+// with the first byte to come within `waitMs` (none: at once). A write waits only for the driver
+// to take the bytes.
+bool setTimeouts(HANDLE handle, DWORD waitMs) {
+    COMMTIMEOUTS timeouts{};
+    timeouts.ReadIntervalTimeout = MAXDWORD;
+    timeouts.ReadTotalTimeoutMultiplier = waitMs == 0 ? 0 : MAXDWORD;
+    timeouts.ReadTotalTimeoutConstant = waitMs;
+    timeouts.WriteTotalTimeoutMultiplier = 0;
+    timeouts.WriteTotalTimeoutConstant = 0;
+    return SetCommTimeouts(handle, &timeouts) != 0;
+}
+
 // The radio's fixed settings. Binary, no parity check, no flow control of either kind, no
 // character replaced or dropped, and an error on the line does not stop the port.
 bool configure(HANDLE handle) {
@@ -53,15 +66,7 @@ bool configure(HANDLE handle) {
     dcb.fAbortOnError = FALSE;
     if (!SetCommState(handle, &dcb)) return false;
 
-    // A read returns at once with what the driver holds, however little; a write waits only
-    // for the driver to take the byte.
-    COMMTIMEOUTS timeouts{};
-    timeouts.ReadIntervalTimeout = MAXDWORD;
-    timeouts.ReadTotalTimeoutMultiplier = 0;
-    timeouts.ReadTotalTimeoutConstant = 0;
-    timeouts.WriteTotalTimeoutMultiplier = 0;
-    timeouts.WriteTotalTimeoutConstant = 0;
-    return SetCommTimeouts(handle, &timeouts) != 0;
+    return setTimeouts(handle, 0);
 }
 
 // Windows gives a COM port to one program at a time, and refuses every other open with
@@ -135,6 +140,7 @@ unsigned long Win32ComPort::open(const std::wstring& name) {
     }
     handle_ = handle;
     claim_ = claim;
+    readWaitMs_ = 0;
     return 0;
 }
 
@@ -153,8 +159,26 @@ unsigned long Win32ComPort::writeByte(std::uint8_t byte) {
     return written == 1 ? 0 : ERROR_WRITE_FAULT;
 }
 
-unsigned long Win32ComPort::readWaiting(std::string& bytes) {
+unsigned long Win32ComPort::writeBytes(const std::string& bytes) {
     if (!isOpen()) return ERROR_INVALID_HANDLE;
+    std::size_t sent = 0;
+    while (sent < bytes.size()) {
+        DWORD written = 0;
+        if (!WriteFile(handleOf(handle_), bytes.data() + sent,
+                       static_cast<DWORD>(bytes.size() - sent), &written, nullptr))
+            return GetLastError();
+        if (written == 0) return ERROR_WRITE_FAULT;
+        sent += written;
+    }
+    return 0;
+}
+
+unsigned long Win32ComPort::readWaiting(std::string& bytes, unsigned long waitMs) {
+    if (!isOpen()) return ERROR_INVALID_HANDLE;
+    if (waitMs != readWaitMs_) {
+        if (!setTimeouts(handleOf(handle_), waitMs)) return GetLastError();
+        readWaitMs_ = waitMs;
+    }
     char chunk[kReadChunk];
     for (;;) {
         DWORD got = 0;

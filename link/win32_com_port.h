@@ -41,13 +41,16 @@ class Win32ComPort {
 
     // Hands one byte to the driver and returns; 0 on success, else the error code.
     unsigned long writeByte(std::uint8_t byte);
-    // Appends every byte the driver holds to `bytes` without waiting; 0 on success, else the
-    // error code.
-    unsigned long readWaiting(std::string& bytes);
+    // Hands bytes to the driver, one after the other as the line takes them; 0 on success.
+    unsigned long writeBytes(const std::string& bytes);
+    // Appends every byte the driver holds to `bytes`; 0 on success, else the error code. When
+    // the driver holds none, waits up to `waitMs` for the first to come.
+    unsigned long readWaiting(std::string& bytes, unsigned long waitMs = 0);
 
   private:
     void* handle_ = nullptr;  // a HANDLE; null while closed
     void* claim_ = nullptr;   // the port's named object while open (see open())
+    unsigned long readWaitMs_ = 0;
 };
 
 }  // namespace zq::link
