@@ -12,7 +12,6 @@ void Win32SerialLink::setDevice(const QString& device) {
 }
 
 QString Win32SerialLink::deviceName() const {
-    if (isOpen()) return openDevice_;
     return device_.isEmpty() ? map_.deviceFor(portNumber_) : device_;
 }
 

@@ -52,7 +52,7 @@ class Win32SerialLink final : public SerialLink, public LinkDiagnostics {
     PortMap map_;
     int portNumber_ = 1;  // the port starts on COM1
     QString device_;
-    QString openDevice_;  // the device the open port was opened as
+    QString openDevice_;  // the device the open port was opened as, for its errors
     QString lastError_;
     int portErrorCount_ = 0;
     bool refusedAsBusy_ = false;
