@@ -3,11 +3,18 @@
 #include <QFile>
 #include <QFileInfo>
 
+#ifndef Q_OS_WIN
 #include <unistd.h>
+#endif
 
 namespace zq::cli {
 
 QString permissionAdvice(const QString& device) {
+#ifdef Q_OS_WIN
+    // Windows gives ports to whoever comes first, not to groups of users.
+    Q_UNUSED(device);
+    return {};
+#else
     if (!QFileInfo::exists(device)) return {};
     if (::access(QFile::encodeName(device).constData(), R_OK | W_OK) == 0) return {};
     const QString group = QFileInfo(device).group();
@@ -15,6 +22,7 @@ QString permissionAdvice(const QString& device) {
                "you may not use %1; join the group '%2' (for example: sudo usermod -aG "
                "%2 $USER) and log in again")
         .arg(device, group);
+#endif
 }
 
 }  // namespace zq::cli
