@@ -3,9 +3,21 @@
 #include <QFile>
 #include <QFileInfo>
 
+#ifndef Q_OS_WIN
 #include <unistd.h>
+#endif
 
 namespace zq::cli {
+
+#ifdef Q_OS_WIN
+
+// Windows lets any user open a COM port; a port it refuses is in use, which the port's own
+// message says.
+QString permissionAdvice(const QString&) {
+    return {};
+}
+
+#else
 
 QString permissionAdvice(const QString& device) {
     if (!QFileInfo::exists(device)) return {};
@@ -16,5 +28,7 @@ QString permissionAdvice(const QString& device) {
                "%2 $USER) and log in again")
         .arg(device, group);
 }
+
+#endif
 
 }  // namespace zq::cli

@@ -2,6 +2,7 @@
 
 #include "cli_prompter.h"
 #include "command_folders.h"
+#include "console.h"
 #include "device_access.h"
 #include "fleet_progress.h"
 #include "history_keeping.h"
@@ -14,11 +15,13 @@
 #include "fleet/fleet_run.h"
 
 #include <QDir>
+#ifdef Q_OS_WIN
+#include <QWinEventNotifier>
+#else
 #include <QSocketNotifier>
+#endif
 
 #include <atomic>
-
-#include <unistd.h>
 
 namespace zq::cli {
 
@@ -78,16 +81,22 @@ ExitCode runFleetCommand(CommandContext& context, const RadioOptions& options,
     std::vector<fleet::FleetRadio> radios;
     int stoppedBy = 0;
     {
-        FleetProgress progress(context.err, isatty(STDERR_FILENO) == 1, plan.ports);
+        FleetProgress progress(context.err, errorIsTerminal(), plan.ports);
         // Ctrl+C and SIGTERM: a read stops at once; a write goes on after the first (stopping
         // would leave radios half-written) and stops at the second.
         StopSignals signals_;
         std::atomic<bool> stop{false};
         plan.stop = &stop;
         bool warned = false;
+#ifdef Q_OS_WIN
+        QWinEventNotifier notifier(signals_.event());
+        notifier.setEnabled(signals_.event() != nullptr);
+        QObject::connect(&notifier, &QWinEventNotifier::activated, [&] {
+#else
         QSocketNotifier notifier(signals_.descriptor(), QSocketNotifier::Read);
         notifier.setEnabled(signals_.descriptor() >= 0);
         QObject::connect(&notifier, &QSocketNotifier::activated, [&] {
+#endif
             for (const int signal : signals_.take()) {
                 if (stoppedBy != 0) return;
                 if (!reading && !warned) {
