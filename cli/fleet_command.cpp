@@ -38,8 +38,10 @@ RadioEnd saveRead(CommandContext& context, const fleet::FleetRadio& radio, const
     editor::FormState form(prompter);
     form.applyRadioReplies(radio.outcome.replies);
     if (files::saveConfiguration(form, path) != files::SaveResult::Saved)
-        return {ExitCode::Failure, QStringLiteral("read, but %1 could not be saved").arg(path)};
-    return {ExitCode::Success, QStringLiteral("read into %1").arg(path)};
+        return {
+            ExitCode::Failure,
+            QStringLiteral("read, but %1 could not be saved").arg(QDir::toNativeSeparators(path))};
+    return {ExitCode::Success, QStringLiteral("read into %1").arg(QDir::toNativeSeparators(path))};
 }
 
 QString seconds(std::int64_t ms) {
@@ -66,15 +68,17 @@ ExitCode runFleetCommand(CommandContext& context, const RadioOptions& options,
             const QString path = fleet::withNamePart(options.trace, name);
             QFile trace(path);
             if (!trace.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-                context.err << "zq572ctl " << command << ": cannot write the trace " << path << ": "
-                            << trace.errorString() << '\n';
+                context.err << "zq572ctl " << command << ": cannot write the trace "
+                            << QDir::toNativeSeparators(path) << ": " << trace.errorString()
+                            << '\n';
                 return ExitCode::Failure;
             }
             plan.traceFiles.append(path);
         }
     }
     if (reading && !QDir().mkpath(options.outDir)) {
-        context.err << "zq572ctl read: cannot make the folder " << options.outDir << '\n';
+        context.err << "zq572ctl read: cannot make the folder "
+                    << QDir::toNativeSeparators(options.outDir) << '\n';
         return ExitCode::Failure;
     }
 

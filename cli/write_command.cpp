@@ -12,6 +12,8 @@
 
 #include "i18n/shown_text.h"
 
+#include <QDir>
+
 namespace zq::cli {
 
 namespace {
@@ -55,7 +57,7 @@ ExitCode runWrite(CommandContext& context) {
     }
     if (fleet::writesEmptyConfiguration(job.configuration) && !options->allowEmpty &&
         !emptyWriteConfirmed(context)) {
-        context.err << "zq572ctl write: " << options->files.front()
+        context.err << "zq572ctl write: " << QDir::toNativeSeparators(options->files.front())
                     << " holds no channel; writing it would empty every channel of the radio. "
                        "Give --allow-empty to write it all the same.\n";
         return ExitCode::ValuesUnwritable;
