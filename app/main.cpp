@@ -1,12 +1,14 @@
 // zq572: the programming window. Starts with the splash, then the main window.
 //
 //     zq572 [--no-splash] [--settings-folder DIR] [--data-folder DIR] [--screenshot FILE.png]
-//           [--lang zh|en]
+//           [--lang zh|en] [FILE.zml]
 
 #include "app/artwork.h"
 #include "app/help_window.h"
 #include "app/main_window.h"
 #include "app/message_box_prompter.h"
+#include "app/running_marker.h"
+#include "app/screen_font.h"
 #include "app/splash_window.h"
 #include "app/window_dialogs.h"
 #include "i18n/language.h"
@@ -14,6 +16,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStandardPaths>
@@ -45,6 +48,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zq572"));
     QApplication::setWindowIcon(zq::app::programIcon());
+    zq::app::useScreenFont(app);
+    const zq::app::RunningMarker running;
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("ZQ-572 programming window"));
@@ -69,6 +74,9 @@ int main(int argc, char** argv) {
         QStringLiteral("Speak LANG (zh or en) instead of the language the system's locale gives."),
         QStringLiteral("LANG"));
     parser.addOptions({noSplash, settingsFolder, dataFolder, screenshot, language});
+    parser.addPositionalArgument(QStringLiteral("FILE.zml"),
+                                 QStringLiteral("Open this configuration file in the window."),
+                                 QStringLiteral("[FILE.zml]"));
     // The language is taken out as zq572ctl takes it; the parser only lists it in --help.
     QStringList arguments = QCoreApplication::arguments();
     const zq::i18n::LanguageOption spoken =
@@ -84,6 +92,11 @@ int main(int argc, char** argv) {
                      "zq572: the English texts cannot be loaded; the window speaks Chinese\n");
 
     const bool takingScreenshot = parser.isSet(screenshot);
+    const QStringList filesGiven = parser.positionalArguments();
+    if (filesGiven.size() > 1) {
+        std::fprintf(stderr, "zq572: one file at a time\n");
+        return 2;
+    }
     zq::app::MessageBoxPrompter boxes;
     StderrPrompter printed;
     zq::app::QtWindowDialogs dialogs;
@@ -108,9 +121,14 @@ int main(int argc, char** argv) {
                          [] { QCoreApplication::exit(0); });
         window->show();
         // Edits the last run did not save are offered back once the window is up; a picture
-        // taken with --screenshot leaves them for the next ordinary start.
-        if (!takingScreenshot)
+        // taken with --screenshot, or a start with a file to open, leaves them for the next
+        // ordinary start.
+        if (!filesGiven.isEmpty() && !takingScreenshot) {
+            const QString path = QFileInfo(filesGiven.front()).absoluteFilePath();
+            QTimer::singleShot(0, window.get(), [&window, path] { window->openFileAt(path); });
+        } else if (!takingScreenshot) {
             QTimer::singleShot(0, window.get(), [&window] { window->offerRecovery(); });
+        }
     };
 
     if (takingScreenshot) {

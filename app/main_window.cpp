@@ -442,9 +442,12 @@ void MainWindow::newConfiguration() {
 void MainWindow::openFile() {
     const std::optional<QString> path = setup_.dialogs.openFileName(
         shownText(files::kOpenDialogTitle), shownText(files::kDialogFilter));
-    if (!path) return;
+    if (path) openFileAt(*path);
+}
+
+void MainWindow::openFileAt(const QString& path) {
     change([&] {
-        if (files::openConfiguration(form_, *path) == files::OpenResult::Opened) form_.markKept();
+        if (files::openConfiguration(form_, path) == files::OpenResult::Opened) form_.markKept();
     });
 }
 

@@ -60,6 +60,8 @@ class MainWindow final : public QMainWindow {
     // The commands of the menus and the toolbar.
     void newConfiguration();
     void openFile();
+    // Opens the file as 打开 does once a name is chosen (a file handed to the program at start).
+    void openFileAt(const QString& path);
     void saveFile();
     void saveFileAs();
     void printReport();

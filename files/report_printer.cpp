@@ -10,6 +10,15 @@
 
 namespace zq::files {
 
+QStringList chineseFontFamilies() {
+#ifdef Q_OS_WIN
+    return {QStringLiteral("SimSun"), QStringLiteral("NSimSun"), QStringLiteral("Microsoft YaHei"),
+            QStringLiteral("SimHei"), kReportFontFamily};
+#else
+    return {kReportFontFamily};
+#endif
+}
+
 bool printReport(QPagedPaintDevice& device, const std::vector<ReportItem>& items) {
     QPainter painter;
     if (!painter.begin(&device)) return false;
@@ -20,7 +29,8 @@ bool printReport(QPagedPaintDevice& device, const std::vector<ReportItem>& items
     const qreal across = static_cast<qreal>(device.width()) / kReportPageWidth;
     const qreal down = static_cast<qreal>(device.height()) / kReportPageHeight;
 
-    QFont font(kReportFontFamily);
+    QFont font;
+    font.setFamilies(chineseFontFamilies());
     font.setPixelSize(std::max(1, qRound(kReportFontPixelSize * std::min(across, down))));
     // Shaping substitutes glyphs for digits after letters ("CH01"), and such glyphs lose their
     // characters in the PDF text; the report needs no shaping.

@@ -3,6 +3,7 @@
 #include "report_layout.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -12,6 +13,9 @@ namespace zq::files {
 
 // The font every report text is drawn in; it has a real bold face for the titles.
 inline const QString kReportFontFamily = QStringLiteral("Noto Sans CJK SC");
+// The Chinese fonts a system has, best first, for the report and the window: on Windows the
+// ones it ships (SimSun and NSimSun, then Microsoft YaHei and SimHei), then the report's own.
+QStringList chineseFontFamilies();
 // Text height in logical units (of the shorter of the two units when a unit across and a unit
 // down differ): a line every 10 units, and the widest heading must fit in the 45 units between
 // two channel columns.
