@@ -9,6 +9,16 @@
 
 namespace zq::cli {
 
+#ifdef Q_OS_WIN
+
+// Windows lets any user open a COM port; a port it refuses is in use, which the port's own
+// message says.
+QString permissionAdvice(const QString&) {
+    return {};
+}
+
+#else
+
 QString permissionAdvice(const QString& device) {
 #ifdef Q_OS_WIN
     // Windows gives ports to whoever comes first, not to groups of users.
@@ -24,5 +34,7 @@ QString permissionAdvice(const QString& device) {
         .arg(device, group);
 #endif
 }
+
+#endif
 
 }  // namespace zq::cli

@@ -4,6 +4,8 @@
 #include "files/configuration_file.h"
 #include "model/configuration_diff.h"
 
+#include <QDir>
+
 #include <optional>
 
 namespace zq::cli {
@@ -18,7 +20,7 @@ std::optional<model::RadioConfiguration> openedConfiguration(CommandContext& con
     CliPrompter prompter(context.err);
     editor::FormState state(prompter);
     if (files::openConfiguration(state, path) == files::OpenResult::Rejected) {
-        context.err << "zq572ctl diff: " << path << '\n';
+        context.err << "zq572ctl diff: " << QDir::toNativeSeparators(path) << '\n';
         return std::nullopt;
     }
     return state.configuration();

@@ -2,6 +2,7 @@
 
 #include "cli_prompter.h"
 #include "command_folders.h"
+#include "console.h"
 #include "device_access.h"
 #include "fleet_progress.h"
 #include "history_keeping.h"
@@ -14,11 +15,13 @@
 #include "fleet/fleet_run.h"
 
 #include <QDir>
+#ifdef Q_OS_WIN
+#include <QWinEventNotifier>
+#else
 #include <QSocketNotifier>
+#endif
 
 #include <atomic>
-
-#include <unistd.h>
 
 namespace zq::cli {
 
@@ -35,8 +38,10 @@ RadioEnd saveRead(CommandContext& context, const fleet::FleetRadio& radio, const
     editor::FormState form(prompter);
     form.applyRadioReplies(radio.outcome.replies);
     if (files::saveConfiguration(form, path) != files::SaveResult::Saved)
-        return {ExitCode::Failure, QStringLiteral("read, but %1 could not be saved").arg(path)};
-    return {ExitCode::Success, QStringLiteral("read into %1").arg(path)};
+        return {
+            ExitCode::Failure,
+            QStringLiteral("read, but %1 could not be saved").arg(QDir::toNativeSeparators(path))};
+    return {ExitCode::Success, QStringLiteral("read into %1").arg(QDir::toNativeSeparators(path))};
 }
 
 QString seconds(std::int64_t ms) {
@@ -63,31 +68,39 @@ ExitCode runFleetCommand(CommandContext& context, const RadioOptions& options,
             const QString path = fleet::withNamePart(options.trace, name);
             QFile trace(path);
             if (!trace.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-                context.err << "zq572ctl " << command << ": cannot write the trace " << path << ": "
-                            << trace.errorString() << '\n';
+                context.err << "zq572ctl " << command << ": cannot write the trace "
+                            << QDir::toNativeSeparators(path) << ": " << trace.errorString()
+                            << '\n';
                 return ExitCode::Failure;
             }
             plan.traceFiles.append(path);
         }
     }
     if (reading && !QDir().mkpath(options.outDir)) {
-        context.err << "zq572ctl read: cannot make the folder " << options.outDir << '\n';
+        context.err << "zq572ctl read: cannot make the folder "
+                    << QDir::toNativeSeparators(options.outDir) << '\n';
         return ExitCode::Failure;
     }
 
     std::vector<fleet::FleetRadio> radios;
     int stoppedBy = 0;
     {
-        FleetProgress progress(context.err, isatty(STDERR_FILENO) == 1, plan.ports);
+        FleetProgress progress(context.err, errorIsTerminal(), plan.ports);
         // Ctrl+C and SIGTERM: a read stops at once; a write goes on after the first (stopping
         // would leave radios half-written) and stops at the second.
         StopSignals signals_;
         std::atomic<bool> stop{false};
         plan.stop = &stop;
         bool warned = false;
+#ifdef Q_OS_WIN
+        QWinEventNotifier notifier(signals_.event());
+        notifier.setEnabled(signals_.event() != nullptr);
+        QObject::connect(&notifier, &QWinEventNotifier::activated, [&] {
+#else
         QSocketNotifier notifier(signals_.descriptor(), QSocketNotifier::Read);
         notifier.setEnabled(signals_.descriptor() >= 0);
         QObject::connect(&notifier, &QSocketNotifier::activated, [&] {
+#endif
             for (const int signal : signals_.take()) {
                 if (stoppedBy != 0) return;
                 if (!reading && !warned) {

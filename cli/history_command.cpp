@@ -3,6 +3,8 @@
 
 #include "files/history.h"
 
+#include <QDir>
+
 namespace zq::cli {
 
 // Lists the newest configurations kept from reads and writes, newest first, one path a line,
@@ -19,7 +21,8 @@ ExitCode runHistory(CommandContext& context) {
         }
     }
     const files::History history(historyFolderOf(context));
-    for (const QString& path : history.newest(count)) context.out << path << '\n';
+    for (const QString& path : history.newest(count))
+        context.out << QDir::toNativeSeparators(path) << '\n';
     return ExitCode::Success;
 }
 

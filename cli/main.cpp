@@ -1,6 +1,7 @@
 // zq572ctl: the command-line tool. Creates the application object the command needs and runs
 // it; everything else is in the commands library.
 #include "command_table.h"
+#include "console.h"
 #include "exit_code.h"
 #include "i18n/language.h"
 
@@ -12,9 +13,35 @@
 #include <cstdio>
 #include <memory>
 
-int main(int argc, char** argv) {
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <shellapi.h>
+#endif
+
+namespace {
+
+// The arguments as typed: on Windows from the wide command line, since argv holds only what the
+// ANSI code page can (a file name in another script would be lost).
+QStringList commandArguments(int argc, char** argv) {
     QStringList arguments;
+#ifdef Q_OS_WIN
+    int count = 0;
+    if (wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count)) {
+        for (int i = 1; i < count; ++i) arguments.append(QString::fromWCharArray(wide[i]));
+        LocalFree(wide);
+        return arguments;
+    }
+#endif
     for (int i = 1; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QStringList arguments = commandArguments(argc, argv);
+    const zq::cli::ConsoleText consoleText;
 
     // Taken out first, wherever it stands, so that every command accepts it.
     const zq::i18n::LanguageOption language =
@@ -24,11 +51,14 @@ int main(int argc, char** argv) {
         arguments.isEmpty() ? nullptr : zq::cli::findCommand(arguments.front());
     std::unique_ptr<QCoreApplication> app;
     if (command && command->needsGui) {
-        // Printing to a PDF needs no display; without one, Qt would abort.
+        // Printing to a PDF needs no display; without one, Qt would abort. Windows always has
+        // its own platform.
+#ifndef Q_OS_WIN
         if (qEnvironmentVariableIsEmpty("DISPLAY") &&
             qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
             qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
@@ -50,11 +80,14 @@ int main(int argc, char** argv) {
     const zq::cli::ExitCode code = zq::cli::runCommandLine(arguments, out, err);
     // A command stopped by Ctrl+C or SIGTERM has closed its port and restored the terminal; the
     // program now ends by that signal, so that a shell running it in a loop stops too.
+    // On Windows a signal raised ends the program with status 3: the status 130 or 143 says more.
+#ifndef Q_OS_WIN
     if (const int signal = zq::cli::signalOfExitCode(code)) {
         out.flush();
         err.flush();
         std::signal(signal, SIG_DFL);
         std::raise(signal);
     }
+#endif
     return zq::cli::toInt(code);
 }

@@ -7,6 +7,8 @@
 #include "link/port_map.h"
 #include "link/settings_file.h"
 
+#include <QDir>
+
 namespace zq::cli {
 
 RadioConnection::RadioConnection(const QString& device, const QString& settingsFolder)
@@ -21,7 +23,8 @@ RadioConnection::RadioConnection(const QString& device, const QString& settingsF
 bool RadioConnection::startTrace(const QString& path, QString& error) {
     traceFile_.setFileName(path);
     if (!traceFile_.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        error = QStringLiteral("%1: %2").arg(path, traceFile_.errorString());
+        error =
+            QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), traceFile_.errorString());
         return false;
     }
     trace_.emplace(traceFile_, clock_);

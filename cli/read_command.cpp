@@ -1,5 +1,6 @@
 #include "cli_prompter.h"
 #include "commands.h"
+#include "console.h"
 #include "editor/form_state.h"
 #include "files/configuration_file.h"
 #include "fleet_command.h"
@@ -7,8 +8,6 @@
 #include "radio_connection.h"
 #include "radio_options.h"
 #include "terminal_progress.h"
-
-#include <unistd.h>
 
 namespace zq::cli {
 
@@ -38,7 +37,7 @@ ExitCode runRead(CommandContext& context) {
         return ExitCode::Failure;
     }
     files::History history(historyFolderOf(context));
-    TerminalProgress progress(context.err, isatty(STDERR_FILENO) == 1);
+    TerminalProgress progress(context.err, errorIsTerminal());
     TransferStop& stop = connection.catchStopSignals(progress, context.err);
     if (connection.refuseBusyPort(context.err)) return ExitCode::NoRadio;
     const fleet::RadioOutcome read = fleet::runRadioJob(

@@ -7,6 +7,8 @@
 #include "link/settings_file.h"
 #include "service/service_credentials.h"
 
+#include <QDir>
+
 namespace zq::cli {
 
 namespace {
@@ -59,10 +61,12 @@ ExitCode runServicePassword(CommandContext& context) {
     }
     QString error;
     if (!service::ServiceCredentials::make(user, *password.line).save(path, error)) {
-        context.err << "zq572ctl service-password: cannot write " << path << ": " << error << '\n';
+        context.err << "zq572ctl service-password: cannot write " << QDir::toNativeSeparators(path)
+                    << ": " << error << '\n';
         return ExitCode::Failure;
     }
-    context.out << "Service-mode login of " << user << " changed in " << path << '\n';
+    context.out << "Service-mode login of " << user << " changed in "
+                << QDir::toNativeSeparators(path) << '\n';
     return ExitCode::Success;
 }
 

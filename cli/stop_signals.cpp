@@ -5,12 +5,98 @@
 #include <atomic>
 #include <csignal>
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <mutex>
+#else
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
+#endif
 
 namespace zq::cli {
+
+#ifdef _WIN32
+
+namespace {
+
+// What the console's handler shares with the program, under one lock: the signals not yet
+// taken and the event that says there are some. The handler runs on a thread of the system's.
+struct Caught {
+    std::mutex lock;
+    std::vector<int> signals;
+    HANDLE event = nullptr;  // null while no StopSignals lives
+};
+Caught caught;
+
+// Set when the StopSignals object goes (the port is closed by then); never closed, so that a
+// handler still waiting on it never waits on a closed handle.
+HANDLE released() {
+    static const HANDLE event = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    return event;
+}
+
+// How long a closing console's handler holds the program's end back: the system ends it after
+// about five seconds whatever the handler does.
+constexpr DWORD kCloseGraceMs = 4000;
+
+BOOL WINAPI onConsoleControl(DWORD type) {
+    const bool interrupt = type == CTRL_C_EVENT || type == CTRL_BREAK_EVENT;
+    {
+        const std::lock_guard<std::mutex> hold(caught.lock);
+        if (caught.event == nullptr) return FALSE;
+        caught.signals.push_back(interrupt ? SIGINT : SIGTERM);
+        SetEvent(caught.event);
+    }
+    // A closing console ends the program as soon as this returns: let it close its port first.
+    if (!interrupt) WaitForSingleObject(released(), kCloseGraceMs);
+    return TRUE;
+}
+
+}  // namespace
+
+StopSignals::StopSignals() {
+    const HANDLE event = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    if (event == nullptr || released() == nullptr) {
+        if (event != nullptr) CloseHandle(event);
+        return;
+    }
+    ResetEvent(released());
+    {
+        const std::lock_guard<std::mutex> hold(caught.lock);
+        caught.signals.clear();
+        caught.event = event;
+    }
+    event_ = event;
+    installed_ = SetConsoleCtrlHandler(onConsoleControl, TRUE) != 0;
+}
+
+StopSignals::~StopSignals() {
+    if (installed_) SetConsoleCtrlHandler(onConsoleControl, FALSE);
+    {
+        const std::lock_guard<std::mutex> hold(caught.lock);
+        caught.event = nullptr;
+        caught.signals.clear();
+    }
+    if (released() != nullptr) SetEvent(released());
+    if (event_ != nullptr) CloseHandle(static_cast<HANDLE>(event_));
+}
+
+std::vector<int> StopSignals::take() {
+    std::vector<int> taken;
+    if (event_ == nullptr) return taken;
+    const std::lock_guard<std::mutex> hold(caught.lock);
+    taken.swap(caught.signals);
+    ResetEvent(static_cast<HANDLE>(event_));
+    return taken;
+}
+
+#else
 
 namespace {
 
@@ -74,6 +160,8 @@ std::vector<int> StopSignals::take() {
         return caught;
     }
 }
+
+#endif
 
 ExitCode exitCodeOfSignal(int signal) {
     return signal == SIGTERM ? ExitCode::StoppedByTerminate : ExitCode::StoppedByInterrupt;

@@ -1,5 +1,6 @@
 #include "cli_prompter.h"
 #include "commands.h"
+#include "console.h"
 #include "editor/form_state.h"
 #include "editor/values_held.h"
 #include "files/configuration_file.h"
@@ -11,7 +12,7 @@
 
 #include "i18n/shown_text.h"
 
-#include <unistd.h>
+#include <QDir>
 
 namespace zq::cli {
 
@@ -20,7 +21,7 @@ namespace {
 // A configuration without channels empties the radio: only a person at a terminal (or a test's
 // answers) may say yes; a script has to ask for it with --allow-empty.
 bool emptyWriteConfirmed(CommandContext& context) {
-    const bool terminal = isatty(STDIN_FILENO) == 1 && isatty(STDERR_FILENO) == 1;
+    const bool terminal = inputIsTerminal() && errorIsTerminal();
     if (!context.input && !terminal) return false;
     context.err << i18n::shownText(editor::kEmptyWriteQuestion) << " [y/N] ";
     context.err.flush();
@@ -56,7 +57,7 @@ ExitCode runWrite(CommandContext& context) {
     }
     if (fleet::writesEmptyConfiguration(job.configuration) && !options->allowEmpty &&
         !emptyWriteConfirmed(context)) {
-        context.err << "zq572ctl write: " << options->files.front()
+        context.err << "zq572ctl write: " << QDir::toNativeSeparators(options->files.front())
                     << " holds no channel; writing it would empty every channel of the radio. "
                        "Give --allow-empty to write it all the same.\n";
         return ExitCode::ValuesUnwritable;
@@ -70,7 +71,7 @@ ExitCode runWrite(CommandContext& context) {
         return ExitCode::Failure;
     }
     files::History history(historyFolderOf(context));
-    TerminalProgress progress(context.err, isatty(STDERR_FILENO) == 1);
+    TerminalProgress progress(context.err, errorIsTerminal());
     TransferStop& stop = connection.catchStopSignals(progress, context.err);
     if (connection.refuseBusyPort(context.err)) return ExitCode::NoRadio;
     // A radio that stops answering while it is read back is told by the read's own message and

@@ -18,7 +18,7 @@ const char* eventName(HistoryEvent event) {
 constexpr int kMostSameSecond = 1000;
 
 QString failureText(const storage::FileResult& failure) {
-    return QStringLiteral("%1: %2").arg(failure.path(), failure.reason());
+    return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(failure.path()), failure.reason());
 }
 
 }  // namespace

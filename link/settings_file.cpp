@@ -46,30 +46,60 @@ Place placeIn(const QString& folder, bool makeFolder) {
     return {path, file.bytes, {}};
 }
 
-// The program's folder first; the user's folder (made when missing) when that cannot be used.
+// The program's folder first; the user's folder (made when missing) when that cannot be used. An
+// installed program has no program folder for its settings.
 std::optional<Place> usablePlace(const SettingsFolders& folders, QStringList* problems) {
     const Place program = placeIn(folders.program, false);
-    if (program.result.ok()) return program;
+    if (settingsPlaceFor(folders.program.isEmpty(), program.result.ok()) ==
+        SettingsPlace::ProgramFolder)
+        return program;
     const Place user = placeIn(folders.fallback, true);
     if (user.result.ok()) return user;
     if (problems) {
         for (const Place& place : {program, user})
             if (!place.result.path().isEmpty())
-                problems->append(
-                    QStringLiteral("%1: %2").arg(place.result.path(), place.result.reason()));
+                problems->append(QStringLiteral("%1: %2").arg(
+                    QDir::toNativeSeparators(place.result.path()), place.result.reason()));
     }
     return std::nullopt;
 }
 
 }  // namespace
 
+SettingsPlace settingsPlaceFor(bool installed, bool programFolderWritable) {
+    return !installed && programFolderWritable ? SettingsPlace::ProgramFolder
+                                               : SettingsPlace::UserFolder;
+}
+
+bool isInstalledWindowsProgram(const QString& programFolder, bool markerBeside,
+                               const QStringList& programFilesFolders) {
+    if (markerBeside) return true;
+    // Backslashes by hand: the rule is checked on Linux too, where they are no separators.
+    const auto comparable = [](QString path) {
+        QString folder = QDir::cleanPath(path.replace(u'\\', u'/')).toCaseFolded();
+        if (!folder.endsWith(u'/')) folder += u'/';
+        return folder;
+    };
+    const QString program = comparable(programFolder);
+    for (const QString& programFiles : programFilesFolders)
+        if (!programFiles.isEmpty() && program.startsWith(comparable(programFiles))) return true;
+    return false;
+}
+
 SettingsFolders SettingsFolders::standard() {
+    const QString program = QCoreApplication::applicationDirPath();
+#ifdef Q_OS_WIN
+    const bool installed = isInstalledWindowsProgram(
+        program, QFileInfo::exists(QDir(program).filePath(kInstalledMarkerName.toString())),
+        {qEnvironmentVariable("ProgramFiles"), qEnvironmentVariable("ProgramFiles(x86)"),
+         qEnvironmentVariable("ProgramW6432")});
+#else
     // An installed program (its data in ../share/zq572 beside its folder) shares its folder with
     // every user and every other program: its settings live in each user's own folder only,
     // even for a user who could write to /usr/bin.
-    const QString program = QCoreApplication::applicationDirPath();
     const bool installed =
         QFileInfo(QDir(program).filePath(QStringLiteral("../share/zq572"))).isDir();
+#endif
     return {installed ? QString() : program,
             QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <cstdint>
@@ -15,9 +16,29 @@ struct SettingsFolders {
     QString fallback;
 
     // The running program's folder and the user's configuration folder of this application; for
-    // an installed program, the user's folder alone.
+    // an installed program, the user's folder alone. On Windows the user's folder is in the local
+    // AppData: the port numbers it keeps belong to this computer, not to a roaming profile.
     static SettingsFolders standard();
 };
+
+// Where the settings file lives.
+enum class SettingsPlace { ProgramFolder, UserFolder };
+
+// Beside the program, as the program has always kept it, when its folder can be written there (a
+// copy unpacked from the zip, a build); in the user's folder when it cannot, and always for an
+// installed program, whose folder every user and every other program shares (even for a user who
+// could write to it).
+SettingsPlace settingsPlaceFor(bool installed, bool programFolderWritable);
+
+// The file the Windows installer puts beside the program.
+inline constexpr QStringView kInstalledMarkerName = u"installed.txt";
+
+// Whether a Windows program in `programFolder` is installed: the installer's marker beside it
+// (`markerBeside`; an installation for one user lands outside Program Files), or a folder in one
+// of `programFilesFolders` (%ProgramFiles%, %ProgramFiles(x86)%, %ProgramW6432%; empty ones are
+// skipped), compared as Windows compares paths: without regard to case or to the kind of slash.
+bool isInstalledWindowsProgram(const QString& programFolder, bool markerBeside,
+                               const QStringList& programFilesFolders);
 
 inline constexpr QStringView kSettingsFileName = u"Zemlo.dat";
 

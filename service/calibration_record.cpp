@@ -37,7 +37,9 @@ QString CalibrationRecord::format(const std::vector<CalibrationBlock>& blocks,
 CalibrationRecord::Result CalibrationRecord::save(
     const std::vector<CalibrationBlock>& blocks) const {
     if (const storage::FileResult made = storage::makeFolder(folder_); !made.ok())
-        return {false, {}, QStringLiteral("%1: %2").arg(made.path(), made.reason())};
+        return {false,
+                {},
+                QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(made.path()), made.reason())};
     const QDateTime when = now_();
     const QString stem =
         QStringLiteral("calibration-%1").arg(when.toString(QStringLiteral("yyyyMMdd-HHmmss")));
@@ -51,7 +53,9 @@ CalibrationRecord::Result CalibrationRecord::save(
         const storage::FileResult made = storage::createNewFile(path, bytes);
         if (made.ok()) return {true, path, {}};
         if (made.problem() != storage::FileProblem::Exists)
-            return {false, {}, QStringLiteral("%1: %2").arg(path, made.reason())};
+            return {false,
+                    {},
+                    QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), made.reason())};
     }
     return {false, {}, QStringLiteral("too many records at %1").arg(stem)};
 }

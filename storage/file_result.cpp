@@ -2,8 +2,15 @@
 
 #include <QCoreApplication>
 
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
 #include <cerrno>
 #include <cstring>
+#endif
 
 namespace zq::storage {
 
@@ -19,6 +26,58 @@ QString translated(const char* source) {
 
 FileResult::FileResult(FileProblem problem, QString path, int systemError)
     : problem_(problem), systemError_(systemError), path_(std::move(path)) {}
+
+#ifdef Q_OS_WIN
+
+// ERROR_DISK_QUOTA_EXCEEDED, which MinGW's headers lack.
+constexpr DWORD kDiskQuotaExceeded = 1295;
+
+FileResult FileResult::fromSystemError(int systemError, QString path) {
+    FileProblem problem = FileProblem::Other;
+    switch (static_cast<DWORD>(systemError)) {
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND:
+        case ERROR_DIRECTORY:
+            problem = FileProblem::FolderMissing;
+            break;
+        case ERROR_WRITE_PROTECT:
+            problem = FileProblem::ReadOnlyDisk;
+            break;
+        case ERROR_ACCESS_DENIED:
+        case ERROR_PRIVILEGE_NOT_HELD:
+            problem = FileProblem::NotPermitted;
+            break;
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL:
+        case kDiskQuotaExceeded:
+            problem = FileProblem::DiskFull;
+            break;
+        case ERROR_FILE_TOO_LARGE:
+            problem = FileProblem::SizeLimit;
+            break;
+        case ERROR_CANT_RESOLVE_FILENAME:
+            problem = FileProblem::SymbolicLink;
+            break;
+        case ERROR_FILE_EXISTS:
+        case ERROR_ALREADY_EXISTS:
+            problem = FileProblem::Exists;
+            break;
+        case ERROR_CRC:
+        case ERROR_IO_DEVICE:
+        case ERROR_READ_FAULT:
+        case ERROR_WRITE_FAULT:
+        case ERROR_SECTOR_NOT_FOUND:
+            problem = FileProblem::InputOutput;
+            break;
+        default:
+            // A file in use by another program (ERROR_SHARING_VIOLATION) and the rest: the
+            // system's own words say it best.
+            break;
+    }
+    return {problem, std::move(path), systemError};
+}
+
+#else
 
 FileResult FileResult::fromSystemError(int systemError, QString path) {
     FileProblem problem = FileProblem::Other;
@@ -61,6 +120,8 @@ FileResult FileResult::fromSystemError(int systemError, QString path) {
     return {problem, std::move(path), systemError};
 }
 
+#endif
+
 QString FileResult::reason() const {
     switch (problem_) {
         case FileProblem::None:
@@ -94,8 +155,12 @@ QString FileResult::reason() const {
         case FileProblem::Other:
             break;
     }
-    return systemError_ != 0 ? QString::fromLocal8Bit(std::strerror(systemError_))
-                             : QStringLiteral("unknown error");
+    if (systemError_ == 0) return QStringLiteral("unknown error");
+#ifdef Q_OS_WIN
+    return qt_error_string(systemError_);
+#else
+    return QString::fromLocal8Bit(std::strerror(systemError_));
+#endif
 }
 
 }  // namespace zq::storage

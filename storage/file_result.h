@@ -24,12 +24,13 @@ enum class FileProblem {
 };
 
 // The outcome of a file operation: success, or what failed, with the system's error number and
-// the path it concerns.
+// the path it concerns. The error number is errno's on Linux and GetLastError's on Windows.
 class FileResult {
   public:
     FileResult() = default;
     FileResult(FileProblem problem, QString path, int systemError = 0);
-    // From errno after a failed call; `path` is the file the call was about.
+    // From errno (GetLastError on Windows) after a failed call; `path` is the file the call was
+    // about.
     static FileResult fromSystemError(int systemError, QString path);
 
     bool ok() const { return problem_ == FileProblem::None; }

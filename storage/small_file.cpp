@@ -2,37 +2,12 @@
 
 #include <QFile>
 
-#ifdef Q_OS_WIN
-#include <QFileInfo>
-#else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
-#endif
 
 namespace zq::storage {
-
-#ifdef Q_OS_WIN
-
-SmallFile readSmallFile(const QString& path, qint64 limit, Links links) {
-    const QFileInfo info(path);
-    if (links == Links::Refuse && info.isSymLink())
-        return {{}, FileResult(FileProblem::SymbolicLink, path)};
-    if (!info.exists()) return {{}, FileResult(FileProblem::Missing, path)};
-    if (info.isDir()) return {{}, FileResult(FileProblem::Folder, path)};
-    if (!info.isFile()) return {{}, FileResult(FileProblem::NotRegularFile, path)};
-    if (info.size() > limit) return {{}, FileResult(FileProblem::TooLarge, path)};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {{}, FileResult(FileProblem::NotPermitted, path)};
-    QByteArray bytes = file.read(limit + 1);
-    if (bytes.size() > limit) return {{}, FileResult(FileProblem::TooLarge, path)};
-    if (file.error() != QFileDevice::NoError)
-        return {{}, FileResult(FileProblem::InputOutput, path)};
-    return {bytes, {}, true};
-}
-
-#else
 
 namespace {
 
@@ -91,7 +66,5 @@ SmallFile readSmallFile(const QString& path, qint64 limit, Links links) {
     const bool privateToUser = st.st_uid == ::geteuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
     return {bytes, {}, privateToUser};
 }
-
-#endif
 
 }  // namespace zq::storage

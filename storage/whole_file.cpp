@@ -6,9 +6,6 @@
 
 #include <optional>
 
-#ifdef Q_OS_WIN
-#include <QSaveFile>
-#else
 #include <QRandomGenerator>
 
 #include <fcntl.h>
@@ -17,61 +14,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#endif
 
 namespace zq::storage {
-
-#ifdef Q_OS_WIN
-
-// Windows keeps QSaveFile, with the buffer flushed and checked before the commit: a commit
-// after a failed write would put an incomplete file in place.
-namespace {
-
-FileResult writeThroughSaveFile(const QString& path, const QByteArray& bytes,
-                                const WriteOptions& options) {
-    const QFileInfo info(path);
-    if (options.links == Links::Refuse && info.isSymLink())
-        return FileResult(FileProblem::SymbolicLink, path);
-    if (info.isDir()) return FileResult(FileProblem::Folder, path);
-    if (info.exists() && !info.isFile()) return FileResult(FileProblem::NotRegularFile, path);
-    if (!QFileInfo(info.absolutePath()).isDir())
-        return FileResult(FileProblem::FolderMissing, path);
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) return FileResult(FileProblem::NotPermitted, path);
-    if (file.write(bytes) != bytes.size() || !file.flush() ||
-        file.error() != QFileDevice::NoError) {
-        file.cancelWriting();
-        return FileResult(FileProblem::DiskFull, path);
-    }
-    if (!file.commit()) return FileResult(FileProblem::Other, path);
-    if (options.readOnlyMark)
-        QFile::setPermissions(
-            path, QFile::permissions(path) & ~(QFileDevice::WriteOwner | QFileDevice::WriteUser |
-                                               QFileDevice::WriteGroup | QFileDevice::WriteOther));
-    return {};
-}
-
-}  // namespace
-
-FileResult replaceFile(const QString& path, const QByteArray& bytes, const WriteOptions& options) {
-    return writeThroughSaveFile(path, bytes, options);
-}
-
-FileResult makeFolder(const QString& path) {
-    if (QDir().mkpath(path)) return {};
-    return FileResult(
-        QFileInfo(path).exists() ? FileProblem::FolderMissing : FileProblem::NotPermitted, path);
-}
-
-FileResult createNewFile(const QString& path, const QByteArray& bytes,
-                         const WriteOptions& options) {
-    if (QFileInfo(path).exists() || QFileInfo(path).isSymLink())
-        return FileResult(FileProblem::Exists, path);
-    return writeThroughSaveFile(path, bytes, options);
-}
-
-#else
 
 namespace {
 
@@ -270,7 +214,5 @@ FileResult createNewFile(const QString& path, const QByteArray& bytes,
     syncFolderOf(target);
     return {};
 }
-
-#endif
 
 }  // namespace zq::storage

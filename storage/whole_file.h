@@ -12,7 +12,8 @@ struct WriteOptions {
     // The written file has no write permission bit (a saved configuration, a history file).
     bool readOnlyMark = false;
     // Readable and writable by its owner alone (0600) from the moment it exists, whatever the
-    // file it replaces allowed.
+    // file it replaces allowed. On Windows a file takes the access rules of its folder, and
+    // secrets are kept in the user's own application data folder, which only the user may read.
     bool secret = false;
     // Follow: a symbolic link at the path has its target replaced. Refuse: a link there is
     // refused (SymbolicLink) and left as it is.
@@ -23,7 +24,8 @@ struct WriteOptions {
 // in the same folder; every write is checked, the file is flushed to the disk and closed, and
 // only then moved into place in one step. On any failure the temporary file is removed and
 // whatever was at `path` is untouched. A file that is replaced keeps its permission bits (but
-// for `readOnlyMark` and `secret`); a folder, a device or a pipe at `path` is refused.
+// for `readOnlyMark` and `secret`; on Windows it keeps its read-only mark); a folder, a device or
+// a pipe at `path` is refused.
 FileResult replaceFile(const QString& path, const QByteArray& bytes,
                        const WriteOptions& options = {});
 

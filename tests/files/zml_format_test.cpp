@@ -1,6 +1,8 @@
 #include "files/zml_format.h"
 
+#ifndef Q_OS_WIN
 #include <QStringEncoder>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -24,7 +26,9 @@ TEST(ZmlFormat, TextItemIsGbkBetweenQuotesWithCrLf) {
 }
 
 // Every ASCII character, alone and beside Chinese text, gives the bytes the GBK converter gives
-// and reads back as itself: plain ASCII items are converted without opening a converter.
+// and reads back as itself: plain ASCII items are converted without opening a converter. Qt for
+// Windows has no GBK converter; there the reference table (gbk_text_test) stands in for it.
+#ifndef Q_OS_WIN
 TEST(ZmlFormat, AsciiItemsMatchTheGbkConverter) {
     for (char16_t c = 0; c < 0x80; ++c) {
         for (const QString& text :
@@ -36,6 +40,7 @@ TEST(ZmlFormat, AsciiItemsMatchTheGbkConverter) {
         }
     }
 }
+#endif
 
 TEST(ZmlFormat, NumberItemIsUnquotedDigits) {
     EXPECT_EQ(numberItemLine(0), QByteArray("0\r\n"));
