@@ -11,8 +11,8 @@ namespace zq::cli {
 
 #ifdef Q_OS_WIN
 
-// Windows lets any user open a COM port; a port it refuses is in use, which the port's own
-// message says.
+// Windows gives ports to whoever comes first, not to groups of users: a port it refuses is in
+// use, which the port's own message says.
 QString permissionAdvice(const QString&) {
     return {};
 }
@@ -20,11 +20,6 @@ QString permissionAdvice(const QString&) {
 #else
 
 QString permissionAdvice(const QString& device) {
-#ifdef Q_OS_WIN
-    // Windows gives ports to whoever comes first, not to groups of users.
-    Q_UNUSED(device);
-    return {};
-#else
     if (!QFileInfo::exists(device)) return {};
     if (::access(QFile::encodeName(device).constData(), R_OK | W_OK) == 0) return {};
     const QString group = QFileInfo(device).group();
@@ -32,7 +27,6 @@ QString permissionAdvice(const QString& device) {
                "you may not use %1; join the group '%2' (for example: sudo usermod -aG "
                "%2 $USER) and log in again")
         .arg(device, group);
-#endif
 }
 
 #endif
