@@ -18,7 +18,7 @@ packages=(
     cmake ninja-build dpkg-dev xz-utils          # Qt's build, apt-get source
     qt6-base-dev qt6-l10n-tools # the host Qt: moc, rcc, uic, lrelease
     wine64 wine                                 # runs the Windows tests here
-    nsis zip                                    # the installer and the portable zip
+    nsis python3                                # the installer; the zip, the pauses' check
     librsvg2-bin icoutils                       # the programs' icon, drawn from the window's SVG
     googletest                                  # GoogleTest's sources, built for Windows
     xvfb xauth fonts-noto-cjk                   # the window under Wine on a virtual display
