@@ -40,7 +40,8 @@ start_xvfb "$work/xvfb.log"
 mkdir -p "$(dirname "$out")" "$work/settings" "$work/data"
 rm -f -- "$out"
 status=0
-timeout 180 "$wine_program" "$window" --no-splash \
+# As on a dealer's Chinese Windows: code page 936, Chinese texts.
+LANG=zh_CN.UTF-8 timeout 180 "$wine_program" "$window" --no-splash --lang zh \
     --settings-folder "$(windows_path "$work/settings")" \
     --data-folder "$(windows_path "$work/data")" \
     --screenshot "$(windows_path "$out")" || status=$?
