@@ -43,8 +43,7 @@ for p in "${plugins[@]}"; do
 done
 # Qt's own dialogs in Chinese, as the Debian package recommends them.
 mkdir -p "$stage/translations"
-cp "$qt_prefix/translations/qtbase_zh_CN.qm" "$stage/translations/" 2>/dev/null ||
-    cp /usr/share/qt6/translations/qtbase_zh_CN.qm "$stage/translations/"
+cp "$qt_prefix/translations/qtbase_zh_CN.qm" "$stage/translations/"
 # Without it, Qt would look for plugins and translations beside its prefix at build time.
 printf '[Paths]\nPrefix = .\nPlugins = .\nTranslations = translations\n' >"$stage/qt.conf"
 

@@ -16,7 +16,8 @@ source "$here/config.bash"
 packages=(
     g++-mingw-w64-x86-64-posix mingw-w64-tools  # the cross compiler and its pkg-config
     cmake ninja-build dpkg-dev xz-utils          # Qt's build, apt-get source
-    qt6-base-dev qt6-l10n-tools # the host Qt: moc, rcc, uic, lrelease
+    qt6-base-dev qt6-l10n-tools                 # the host Qt: moc, rcc, uic, lrelease
+    qt6-translations-l10n                       # Qt's own dialogs in Chinese (the same 6.4.2)
     wine64 wine                                 # runs the Windows tests here
     nsis python3                                # the installer; the zip, the pauses' check
     librsvg2-bin icoutils                       # the programs' icon, drawn from the window's SVG
@@ -144,3 +145,6 @@ if ((cached_only)); then
 fi
 build_gtest
 build_qt
+# Qt's translations are data, the same for every system: Debian's, where Qt looks for them.
+mkdir -p "$qt_prefix/translations"
+cp /usr/share/qt6/translations/qtbase_*.qm "$qt_prefix/translations/"
