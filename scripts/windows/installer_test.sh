@@ -90,3 +90,18 @@ done
 ! "$wine_program" reg query 'HKCU\Software\Classes\ZQ572.Configuration' >/dev/null 2>&1 ||
     fail "the file type is still registered"
 echo "uninstalled: the programs are gone, the user's files stayed"
+
+# For all users of the PC (Wine's user may install there): Program Files and the machine's
+# registry, and out again.
+"$wine_program" "$setup" /S /AllUsers
+wineserver -w
+all_win="$(reg_value 'HKLM\Software\ZQ572' InstallLocation)"
+[[ "$all_win" == *"Program Files"* ]] || fail "an install for all users went to '$all_win'"
+all_dir="$(unix_path "$all_win")"
+[ -e "$all_dir/zq572.exe" ] || fail "nothing installed in $all_win"
+"$wine_program" reg query 'HKLM\Software\Classes\ZQ572.Configuration\shell\open\command' \
+    >/dev/null 2>&1 || fail ".zml is not associated for all users"
+"$wine_program" "$all_dir/uninstall.exe" /S /AllUsers "_?=$all_win"
+wineserver -w
+[ ! -e "$all_dir/zq572.exe" ] || fail "the uninstall for all users left the programs"
+echo "installed for all users in $all_win and uninstalled"
