@@ -19,6 +19,13 @@ HANDLE handleOf(void* handle) {
     return static_cast<HANDLE>(handle);
 }
 
+// The error of the call that just failed. Never 0, which the callers take for success: a call
+// that fails without saying why must not leave a port that seems open and has no handle.
+DWORD failure() {
+    const DWORD code = GetLastError();
+    return code != 0 ? code : ERROR_GEN_FAILURE;
+}
+
 bool isComName(const std::wstring& name) {
     if (name.size() < 4 || name.size() > 7) return false;
     for (std::size_t i = 0; i < 3; ++i)
@@ -129,11 +136,11 @@ unsigned long Win32ComPort::open(const std::wstring& name) {
     if (isOpen()) return 0;
     const std::wstring path = win32DevicePath(name);
     const HANDLE claim = claimPort(path);
-    if (claim == nullptr) return GetLastError();
+    if (claim == nullptr) return failure();
     const HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                                       OPEN_EXISTING, 0, nullptr);
     if (handle == INVALID_HANDLE_VALUE || !configure(handle)) {
-        const DWORD error = GetLastError();
+        const DWORD error = failure();
         if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
         CloseHandle(claim);
         return error;
@@ -155,7 +162,7 @@ void Win32ComPort::close() {
 unsigned long Win32ComPort::writeByte(std::uint8_t byte) {
     if (!isOpen()) return ERROR_INVALID_HANDLE;
     DWORD written = 0;
-    if (!WriteFile(handleOf(handle_), &byte, 1, &written, nullptr)) return GetLastError();
+    if (!WriteFile(handleOf(handle_), &byte, 1, &written, nullptr)) return failure();
     return written == 1 ? 0 : ERROR_WRITE_FAULT;
 }
 
@@ -166,7 +173,7 @@ unsigned long Win32ComPort::writeBytes(const std::string& bytes) {
         DWORD written = 0;
         if (!WriteFile(handleOf(handle_), bytes.data() + sent,
                        static_cast<DWORD>(bytes.size() - sent), &written, nullptr))
-            return GetLastError();
+            return failure();
         if (written == 0) return ERROR_WRITE_FAULT;
         sent += written;
     }
@@ -176,13 +183,13 @@ unsigned long Win32ComPort::writeBytes(const std::string& bytes) {
 unsigned long Win32ComPort::readWaiting(std::string& bytes, unsigned long waitMs) {
     if (!isOpen()) return ERROR_INVALID_HANDLE;
     if (waitMs != readWaitMs_) {
-        if (!setTimeouts(handleOf(handle_), waitMs)) return GetLastError();
+        if (!setTimeouts(handleOf(handle_), waitMs)) return failure();
         readWaitMs_ = waitMs;
     }
     char chunk[kReadChunk];
     for (;;) {
         DWORD got = 0;
-        if (!ReadFile(handleOf(handle_), chunk, kReadChunk, &got, nullptr)) return GetLastError();
+        if (!ReadFile(handleOf(handle_), chunk, kReadChunk, &got, nullptr)) return failure();
         bytes.append(chunk, got);
         if (got < kReadChunk) return 0;
     }
