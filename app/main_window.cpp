@@ -19,6 +19,7 @@
 #include "files/zml_writer.h"
 #include "fleet/radio_job.h"
 #include "i18n/shown_text.h"
+#include "link/serial_port_survey.h"
 #include "link/tool_settings.h"
 #include "service/calibration_record.h"
 #include "service/service_credentials.h"
@@ -758,10 +759,11 @@ void MainWindow::loadPortMap() {
 }
 
 void MainWindow::showPortChoice() {
+    const std::vector<link::SerialPortFacts> system = link::listSerialPorts();
     for (int n = link::kFirstPortNumber; n <= link::kLastPortNumber; ++n) {
         QAction* action = portActions_.at(static_cast<std::size_t>(n - 1));
         action->setChecked(n == ports_.checkedPort());
-        const QString device = portMap_.deviceFor(n);
+        const QString device = link::describedDevice(portMap_.deviceFor(n), system);
         action->setToolTip(device);
         action->setStatusTip(device);
     }

@@ -153,13 +153,28 @@ std::vector<FleetRadio> runFleet(const FleetPlan& plan, FleetObserver& observer)
     return radios;
 }
 
+namespace {
+
+// The one name a device goes by, however it was given.
+QString deviceIdentity(const QString& device) {
+#ifdef Q_OS_WIN
+    // "COM3", "com3" and "\\.\COM3" are one port.
+    QString name = device.toUpper();
+    if (name.startsWith(QLatin1String("\\\\.\\"))) name.remove(0, 4);
+    return name;
+#else
+    const QString canonical = QFileInfo(device).canonicalFilePath();
+    return canonical.isEmpty() ? device : canonical;
+#endif
+}
+
+}  // namespace
+
 QString repeatedPort(const QStringList& ports, const link::SettingsFolders& folders) {
     const link::PortMap map = portMapOf(link::SettingsFile(folders));
     QSet<QString> seen;
     for (const QString& port : ports) {
-        const QString device = map.resolve(port);
-        const QString canonical = QFileInfo(device).canonicalFilePath();
-        const QString identity = canonical.isEmpty() ? device : canonical;
+        const QString identity = deviceIdentity(map.resolve(port));
         if (seen.contains(identity)) return port;
         seen.insert(identity);
     }

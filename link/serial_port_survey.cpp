@@ -29,6 +29,15 @@ std::vector<SerialPortFacts> listSerialPorts() {
     return ports;
 }
 
+QString describedDevice(const QString& device, const std::vector<SerialPortFacts>& ports) {
+    const auto it = std::find_if(ports.begin(), ports.end(),
+                                 [&](const SerialPortFacts& p) { return p.device == device; });
+    if (it == ports.end() || it->description.isEmpty()) return device;
+    QString text = QStringLiteral("%1: %2").arg(device, it->description);
+    if (!it->vendorProduct.isEmpty()) text += QStringLiteral(" (%1)").arg(it->vendorProduct);
+    return text;
+}
+
 std::vector<SerialPortFacts> portsThatAppeared(const std::vector<SerialPortFacts>& before,
                                                const std::vector<SerialPortFacts>& after) {
     std::vector<SerialPortFacts> appeared;

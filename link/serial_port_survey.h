@@ -20,6 +20,10 @@ struct SerialPortFacts {
 // The serial ports the system lists, by device. Pseudo-terminals are not among them.
 std::vector<SerialPortFacts> listSerialPorts();
 
+// The device with what the system says of it, for a tool tip: "COM3: USB-SERIAL CH340
+// (1a86:7523)", or the device alone when the system does not list it.
+QString describedDevice(const QString& device, const std::vector<SerialPortFacts>& ports);
+
 // The ports of `after` whose device `before` did not have: a cable just plugged in.
 std::vector<SerialPortFacts> portsThatAppeared(const std::vector<SerialPortFacts>& before,
                                                const std::vector<SerialPortFacts>& after);

@@ -44,4 +44,20 @@ TEST(PortSurvey, ThePortThatAppearedIsTheCable) {
     EXPECT_TRUE(link::portsThatAppeared(after, before).empty());
 }
 
+TEST(SerialPortSurvey, ATipNamesWhatTheSystemSaysOfTheDevice) {
+    const std::vector<link::SerialPortFacts> system{
+        {"COM3", "USB-SERIAL CH340", "1a86:7523"}, {"COM1", "Communications Port"}, {"COM9"}};
+    const struct {
+        const char* device;
+        const char* tip;
+    } cases[] = {
+        {"COM3", "COM3: USB-SERIAL CH340 (1a86:7523)"},
+        {"COM1", "COM1: Communications Port"},
+        {"COM9", "COM9"},
+        {"/dev/ttyUSB0", "/dev/ttyUSB0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(link::describedDevice(c.device, system), QString::fromUtf8(c.tip));
+}
+
 }  // namespace

@@ -28,6 +28,14 @@ TEST(FleetNames, EveryRadioGetsFileNamesOfItsOwn) {
 
 TEST(FleetNames, APortGivenTwiceInAnyFormIsFound) {
     test_support::TempFolder folder;
+#ifdef Q_OS_WIN
+    test_support::writeAll(folder.file("ports.conf"), "COM2=COM7\n");
+    const link::SettingsFolders settings{folder.path(), folder.path()};
+    EXPECT_EQ(fleet::repeatedPort({"COM3", "COM7"}, settings), "");
+    for (const QString& again :
+         {QStringLiteral("com7"), QStringLiteral("\\\\.\\COM7"), QStringLiteral("COM2")})
+        EXPECT_EQ(fleet::repeatedPort({"COM7", again}, settings), again);
+#else
     test_support::writeAll(folder.file("ports.conf"), "COM2=/dev/null\n");
     QFile::link("/dev/null", folder.file("null-link"));
     const link::SettingsFolders settings{folder.path(), folder.path()};
@@ -35,6 +43,7 @@ TEST(FleetNames, APortGivenTwiceInAnyFormIsFound) {
     for (const QString& again :
          {QStringLiteral("/dev/../dev/null"), QStringLiteral("COM2"), folder.file("null-link")})
         EXPECT_EQ(fleet::repeatedPort({"/dev/null", again}, settings), again);
+#endif
 }
 
 }  // namespace
