@@ -10,9 +10,9 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 cd "$here/../.."
 
-budget_min=85      # CI stops at 90 minutes
-cold_qt_min=40     # Qt (qtbase, qtserialport, qtsvg) cold on two cores, measured
-rest_min=15        # build.sh and test.sh with Qt at hand, cold compiler cache
+budget_min=80      # CI stops at 90 minutes; the rest is margin
+cold_qt_min=30     # Qt (qtbase, qtserialport, qtsvg) cold on two cores: 29 min measured
+rest_min=10        # build.sh (4 min cold) and test.sh (3 min) with Qt at hand
 
 if ! scripts/windows/setup.sh --cached; then
     used_min=$((($(date +%s) - ${ZQ572_CI_STARTED:-$(date +%s)}) / 60))
