@@ -98,6 +98,11 @@ Section "!$(SecProgram)" SecProgramId
     SectionIn RO
     SetOutPath "$INSTDIR"
     !include "${FILES}"
+    ; Tells the programs they were installed: their settings then live in the user's AppData,
+    ; never in the program's folder, even where that folder can be written.
+    FileOpen $0 "$INSTDIR\installed.txt" w
+    FileWrite $0 "Installed by the ZQ-572 installer; settings are kept in the user's AppData.$\r$\n"
+    FileClose $0
     WriteUninstaller "$INSTDIR\uninstall.exe"
 
     CreateShortcut "$SMPROGRAMS\${PRODUCT} 写频软件.lnk" "$INSTDIR\zq572.exe"
@@ -128,6 +133,7 @@ SectionEnd
 
 Section "Uninstall"
     !include "${UNFILES}"
+    Delete "$INSTDIR\installed.txt"
     Delete "$INSTDIR\uninstall.exe"
     ; Only folders the installer made and left empty go; anything the user put there stays.
     RMDir "$INSTDIR"

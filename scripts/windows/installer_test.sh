@@ -33,7 +33,7 @@ wineserver -w
 instdir_win="$(reg_value 'HKCU\Software\ZQ572' InstallLocation)"
 [ -n "$instdir_win" ] || fail "no InstallLocation after the install"
 instdir="$(unix_path "$instdir_win")"
-for f in zq572.exe zq572ctl.exe zq572-sim.exe uninstall.exe qt.conf platforms/qwindows.dll help; do
+for f in zq572.exe zq572ctl.exe zq572-sim.exe uninstall.exe installed.txt qt.conf platforms/qwindows.dll help; do
     [ -e "$instdir/$f" ] || fail "$f was not installed in $instdir"
 done
 "$wine_program" reg query 'HKCU\Software\Classes\.zml' 2>/dev/null | grep -q ZQ572.Configuration ||
@@ -81,7 +81,7 @@ wineserver -w 2>/dev/null || true
 "$wine_program" "$instdir/uninstall.exe" /S "_?=$instdir_win"
 wineserver -w
 rm -f "$instdir/uninstall.exe" # run in place (_?=), it cannot remove itself
-for f in zq572.exe zq572ctl.exe qt.conf platforms help; do
+for f in zq572.exe zq572ctl.exe installed.txt qt.conf platforms help; do
     [ ! -e "$instdir/$f" ] || fail "$f is still there after the uninstall"
 done
 [ -e "$instdir/users-own.zml" ] || fail "the uninstall removed the user's configuration"
