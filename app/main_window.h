@@ -5,9 +5,9 @@
 #include "files/history.h"
 #include "fleet/fleet_run.h"
 #include "link/link_session.h"
+#include "link/port_link.h"
 #include "link/port_map.h"
 #include "link/port_selection.h"
-#include "link/qserialport_link.h"
 #include "link/real_clock.h"
 #include "service/service_state.h"
 #include "transfer/transfer_observer.h"
@@ -52,7 +52,7 @@ class MainWindow final : public QMainWindow {
 
     const editor::FormState& form() const { return form_; }
     const link::PortSelection& ports() const { return ports_; }
-    link::QSerialPortLink& link() { return link_; }
+    link::PortLink& link() { return link_; }
     const service::ServiceState& serviceState() const { return serviceState_; }
     // Where the service-mode login is kept: beside the settings file.
     QString credentialsPath() const;
@@ -141,7 +141,7 @@ class MainWindow final : public QMainWindow {
     editor::FormState form_;
     link::PortSelection ports_;
     link::PortMap portMap_;
-    link::QSerialPortLink link_;
+    link::PortLink link_;
     link::RealClock clock_;
     link::LinkSession session_;
     FormView view_;

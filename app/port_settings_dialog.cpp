@@ -183,9 +183,14 @@ QString PortSettingsDialog::checkText(const link::PortCheck& check) const {
             return tr("找不到 %1：编程线没有插上？").arg(check.device);
         case link::PortAccess::Busy:
             if (check.device == ownDevice_) return tr("本程序正在使用，可以读写频");
+#ifdef Q_OS_WIN
+            // Windows does not tell which program has a port.
+            return tr("%1 正被其他程序占用").arg(check.device);
+#else
             return tr("%1 正被其他程序占用：%2")
                 .arg(check.device,
                      check.holders.isEmpty() ? tr("无法得知是哪个程序") : listed(check.holders));
+#endif
         case link::PortAccess::NotPermitted:
             return tr("没有使用 %1 的权限：请把用户加入 %2 组（终端命令：sudo usermod -aG %2 "
                       "$USER），然后注销并重新登录。")

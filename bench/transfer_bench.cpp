@@ -8,8 +8,8 @@
 
 #include "editor/form_state.h"
 #include "link/link_session.h"
+#include "link/port_link.h"
 #include "link/port_selection.h"
-#include "link/qserialport_link.h"
 #include "link/real_clock.h"
 #include "link/settings_file.h"
 #include "link/testing/fake_radio_link.h"
@@ -294,7 +294,7 @@ int main(int argc, char** argv) {
     }
     std::thread server([&] { pty.run(); });
 
-    link::QSerialPortLink port;
+    link::PortLink port;
     port.setDevice(pty.devicePath());
     link::RealClock realClock;
     Meter meter;

@@ -11,8 +11,8 @@ namespace zq::cli {
 
 #ifdef Q_OS_WIN
 
-// Windows lets any user open a COM port; a port it refuses is in use, which the port's own
-// message says.
+// Windows gives ports to whoever comes first, not to groups of users: a port it refuses is in
+// use, which the port's own message says.
 QString permissionAdvice(const QString&) {
     return {};
 }

@@ -6,8 +6,8 @@
 
 #include "fleet/radio_job.h"
 #include "link/link_session.h"
+#include "link/port_link.h"
 #include "link/port_selection.h"
-#include "link/qserialport_link.h"
 #include "link/real_clock.h"
 #include "link/trace.h"
 #include "transfer/transfer_observer.h"
@@ -53,7 +53,7 @@ class RadioConnection {
   private:
     link::PortSelection ports_;
     QString portMapProblem_;  // why ports.conf was refused, if it was
-    link::QSerialPortLink port_;
+    link::PortLink port_;
     link::RealClock clock_;
     QFile traceFile_;
     std::optional<link::Trace> trace_;

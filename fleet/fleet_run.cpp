@@ -2,9 +2,9 @@
 
 #include "files/history.h"
 #include "link/port_check.h"
+#include "link/port_link.h"
 #include "link/port_map.h"
 #include "link/port_selection.h"
-#include "link/qserialport_link.h"
 #include "link/real_clock.h"
 #include "link/trace.h"
 
@@ -89,7 +89,7 @@ FleetRadio runOneRadio(const FleetPlan& plan, int radio, FleetObserver& observer
     result.port = plan.ports.at(radio);
 
     link::PortSelection ports{link::SettingsFile(plan.settingsFolders)};
-    link::QSerialPortLink port(portMapOf(ports.settingsFile()));
+    link::PortLink port(portMapOf(ports.settingsFile()));
     port.setDevice(result.port);
     link::RealClock clock;
     QFile traceFile;

@@ -1212,6 +1212,10 @@ Cancel discards them.</translation>
         <source>、</source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>%1 正被其他程序占用</source>
+        <translation>%1: the port is in use by another program</translation>
+    </message>
 </context>
 <context>
     <name>zq::app::SplashWindow</name>

@@ -10,14 +10,15 @@ enum class PortAccess {
     Usable,
     Missing,       // no such device: the cable is not plugged in
     Busy,          // another program has it open
-    NotPermitted,  // this user may not open it
+    NotPermitted,  // this user may not open it (Windows has no such case for ports)
     Failed,        // anything else, in the system's words
 };
 
 struct PortCheck {
     PortAccess access = PortAccess::Failed;
     QString device;
-    // Busy: the programs that hold it, "ModemManager (pid 812)", where the system tells.
+    // Busy: the programs that hold it, "ModemManager (pid 812)", where the system tells
+    // (Windows never does).
     QStringList holders;
     // NotPermitted: the group whose members may use it.
     QString group;
@@ -30,7 +31,7 @@ struct PortCheck {
 PortCheck checkPort(const QString& device);
 
 // The programs that hold the device open: those named by its lock file and those whose open
-// files include it, as far as this user may see them.
+// files include it, as far as this user may see them. None on Windows, which does not tell.
 QStringList programsHolding(const QString& device);
 
 // "DEVICE: in use by NAME (pid N), ...", or by another program where none can be named.

@@ -32,7 +32,8 @@ class PortMap {
     static QString defaultDevice(int portNumber);
     QString deviceFor(int portNumber) const;
     // A name the user typed: "COMn" (any case) goes through the map, a path is made absolute,
-    // and a bare name is a device under /dev ("ttyS0"), as the serial port takes it.
+    // and a bare name is a device under /dev ("ttyS0"), as the serial port takes it. On Windows
+    // any other name is a device name used as it is ("\\.\COM12").
     QString resolve(const QString& name) const;
 
     const std::map<int, QString>& entries() const { return entries_; }

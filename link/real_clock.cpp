@@ -8,6 +8,14 @@
 #include <cerrno>
 #include <ctime>
 #endif
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+// windows.h first: the multimedia timer header needs its types.
+#include <timeapi.h>
+#endif
 
 #include <algorithm>
 #include <thread>
@@ -36,8 +44,14 @@ constexpr auto kPastDeadline = 20us;
 // the clock. Each wait nudges that estimate towards the lateness it saw, so that about half the
 // waits spin a little and half end a little late, wherever the program runs; the bound keeps a
 // run of slow wake-ups from turning the spin into a busy wait.
+#ifdef _WIN32
+// Windows wakes a sleeping thread on its timer's ticks, a millisecond apart at best.
+constexpr std::chrono::nanoseconds kWakeUpStep = 20us;
+constexpr std::chrono::nanoseconds kLongestWakeUp = 1500us;
+#else
 constexpr std::chrono::nanoseconds kWakeUpStep = 2us;
 constexpr std::chrono::nanoseconds kLongestWakeUp = 200us;
+#endif
 
 void sleepUntil(SteadyClock::time_point deadline) {
 #ifdef __linux__
@@ -48,6 +62,12 @@ void sleepUntil(SteadyClock::time_point deadline) {
     const timespec at{static_cast<time_t>(ns / 1'000'000'000),
                       static_cast<long>(ns % 1'000'000'000)};
     while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) continue;
+#elif defined(_WIN32)
+    // Whole milliseconds, never rounded up: a sleep ends on a tick of the system's timer, up to
+    // one late, and the clock reading after it does the rest of the wait.
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now());
+    if (left.count() > 0) Sleep(static_cast<DWORD>(left.count()));
 #else
     std::this_thread::sleep_until(deadline);
 #endif
@@ -60,6 +80,17 @@ RealClock::RealClock(QEventLoop::ProcessEventsFlags flags) : flags_(flags) {
     // The kernel may let a sleep run 50 us late by default, on each of a transfer's hundreds of
     // pauses; the thread that paces the radio asks for 1 us.
     prctl(PR_SET_TIMERSLACK, 1000UL);
+#endif
+#ifdef _WIN32
+    // Windows ticks every 15.6 ms by default, which would stretch each 10 ms pause of a transfer
+    // to the next tick; while a clock lives, the system is asked to tick every millisecond.
+    timeBeginPeriod(1);
+#endif
+}
+
+RealClock::~RealClock() {
+#ifdef _WIN32
+    timeEndPeriod(1);
 #endif
 }
 

@@ -20,6 +20,9 @@ class RealClock final : public Clock {
     // `flags` chooses which events are delivered while waiting; a window that must not react to
     // input during a transfer can pass QEventLoop::ExcludeUserInputEvents.
     explicit RealClock(QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents);
+    ~RealClock() override;
+    RealClock(const RealClock&) = delete;
+    RealClock& operator=(const RealClock&) = delete;
 
     // Milliseconds of the system's monotonic clock; the same in every RealClock of a process.
     std::uint32_t tickCount() const override;

@@ -9,11 +9,14 @@ namespace zq::link {
 std::vector<SerialPortFacts> listSerialPorts() {
     std::vector<SerialPortFacts> ports;
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
-        SerialPortFacts facts{info.systemLocation(),
-                              info.description(),
-                              {},
-                              info.manufacturer(),
-                              info.serialNumber()};
+#ifdef Q_OS_WIN
+        // "COM3", as the user and the port map name it, not "\\.\COM3".
+        const QString device = info.portName();
+#else
+        const QString device = info.systemLocation();
+#endif
+        SerialPortFacts facts{
+            device, info.description(), {}, info.manufacturer(), info.serialNumber()};
         if (info.hasVendorIdentifier() && info.hasProductIdentifier())
             facts.vendorProduct = QStringLiteral("%1:%2")
                                       .arg(info.vendorIdentifier(), 4, 16, QLatin1Char('0'))

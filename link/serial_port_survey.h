@@ -8,7 +8,7 @@ namespace zq::link {
 
 // What the system says about one of its serial ports.
 struct SerialPortFacts {
-    QString device;         // "/dev/ttyUSB0"
+    QString device;         // "/dev/ttyUSB0"; "COM3" on Windows
     QString description;    // "USB2.0-Serial"
     QString vendorProduct;  // USB vendor and product ids, "1a86:7523"; empty when not USB
     QString maker;

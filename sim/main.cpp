@@ -1,12 +1,18 @@
-// zq572-sim: a ZQ-572 radio on a pseudo-terminal, for trying the utility without hardware.
+// zq572-sim: a ZQ-572 radio on a pseudo-terminal (on Windows: a COM port), for trying the
+// utility without hardware.
 
 #include "link/real_clock.h"
 #include "link/trace.h"
 #include "sim/demo_radio.h"
-#include "sim/pty_radio.h"
 #include "sim/radio_emulator.h"
 #include "sim/radio_image.h"
 #include "sim/sim_options.h"
+
+#ifdef Q_OS_WIN
+#include "sim/com_port_radio.h"
+#else
+#include "sim/pty_radio.h"
+#endif
 
 #include <QCoreApplication>
 #include <QFile>
@@ -15,8 +21,28 @@
 #include <csignal>
 #include <memory>
 
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
+
 namespace {
 
+#ifdef Q_OS_WIN
+// The one radio of this process, for the console handler; requestStop() only sets a flag.
+zq::sim::ComPortRadio* runningRadio = nullptr;
+
+BOOL WINAPI stopOnConsoleEvent(DWORD) {
+    if (runningRadio) runningRadio->requestStop();
+    return TRUE;
+}
+
+void installStopHandlers() {
+    SetConsoleCtrlHandler(stopOnConsoleEvent, TRUE);
+}
+#else
 // The one radio of this process, for the signal handler; requestStop() only writes to a pipe.
 zq::sim::PtyRadio* runningRadio = nullptr;
 
@@ -32,6 +58,7 @@ void installStopHandlers() {
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGHUP, &action, nullptr);
 }
+#endif
 
 }  // namespace
 
@@ -50,6 +77,14 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const zq::sim::SimOptions& options = parsed.options;
+#ifdef Q_OS_WIN
+    if (options.portName.isEmpty() || !options.linkPath.isEmpty()) {
+        err << "zq572-sim: Windows has no pseudo-terminals; give the COM port to answer on with "
+               "--port COMn\n\n"
+            << zq::sim::simUsage();
+        return 2;
+    }
+#endif
 
     zq::sim::RadioImage image = options.demo ? zq::sim::demoImage() : zq::sim::defaultImage();
     if (!options.imagePath.isEmpty()) {
@@ -73,6 +108,24 @@ int main(int argc, char* argv[]) {
         trace = std::make_unique<zq::link::Trace>(traceFile, clock);
     }
 
+#ifdef Q_OS_WIN
+    zq::sim::ComPortRadio port(radio, clock, trace.get());
+    port.setReplyDelay(options.replyDelayMs);
+    if (const QString error = port.open(options.portName); !error.isEmpty()) {
+        err << "zq572-sim: " << error << '\n';
+        return 1;
+    }
+    out << "zq572-sim: radio on " << options.portName << Qt::endl;
+
+    runningRadio = &port;
+    installStopHandlers();
+    const bool clean = port.run();
+    runningRadio = nullptr;
+    port.close();
+
+    int status = clean ? 0 : 1;
+    if (!clean) err << "zq572-sim: the port failed: " << port.lastError() << '\n';
+#else
     zq::sim::PtyRadio pty(radio, clock, trace.get());
     pty.setReplyDelay(options.replyDelayMs);
     if (const QString error = pty.open(options.linkPath); !error.isEmpty()) {
@@ -91,6 +144,7 @@ int main(int argc, char* argv[]) {
 
     int status = clean ? 0 : 1;
     if (!clean) err << "zq572-sim: the terminal failed\n";
+#endif
     if (!options.savePath.isEmpty()) {
         if (const QString error = zq::sim::saveImage(radio.image(), options.savePath);
             !error.isEmpty()) {

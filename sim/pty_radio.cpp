@@ -28,7 +28,7 @@ void closeFd(int& fd) {
 }  // namespace
 
 PtyRadio::PtyRadio(RadioEmulator& radio, const link::Clock& clock, link::Trace* trace)
-    : radio_(radio), clock_(clock), trace_(trace) {}
+    : schedule_(radio, clock, trace) {}
 
 PtyRadio::~PtyRadio() {
     close();
@@ -79,7 +79,7 @@ void PtyRadio::close() {
     closeFd(master_);
     closeFd(stopPipe_[0]);
     closeFd(stopPipe_[1]);
-    outgoing_.clear();
+    schedule_.clear();
     unwritten_.clear();
 }
 
@@ -94,7 +94,7 @@ bool PtyRadio::run() {
     for (;;) {
         pollfd fds[2] = {{master_, POLLIN, 0}, {stopPipe_[0], POLLIN, 0}};
         if (!unwritten_.isEmpty()) fds[0].events |= POLLOUT;
-        const int ready = ::poll(fds, 2, pollTimeoutMs());
+        const int ready = ::poll(fds, 2, schedule_.msUntilDue());
         if (ready < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -105,7 +105,7 @@ bool PtyRadio::run() {
             char buffer[256];
             const auto count = ::read(master_, buffer, sizeof buffer);
             if (count > 0) {
-                serve(QByteArray(buffer, static_cast<qsizetype>(count)));
+                schedule_.receive(QByteArray(buffer, static_cast<qsizetype>(count)));
             } else if (count < 0 && errno != EAGAIN && errno != EINTR) {
                 return false;
             }
@@ -114,37 +114,14 @@ bool PtyRadio::run() {
     }
 }
 
-void PtyRadio::serve(const QByteArray& received) {
-    const std::uint32_t now = clock_.tickCount();
-    if (trace_) trace_->toRadio(received);
-    // Answers are kept apart per byte: each is due by the time of the byte that caused it.
-    for (const char byte : received) {
-        const QByteArray answer = radio_.receive(static_cast<std::uint8_t>(byte), now);
-        if (!answer.isEmpty()) outgoing_.push_back({now + replyDelayMs_, answer});
-    }
-}
-
 void PtyRadio::flushDue() {
-    const std::uint32_t now = clock_.tickCount();
-    while (!outgoing_.empty() && link::ticksBetween(outgoing_.front().dueMs, now) < 0x80000000u) {
-        if (trace_) trace_->fromRadio(outgoing_.front().bytes);
-        unwritten_ += outgoing_.front().bytes;
-        outgoing_.pop_front();
-    }
+    unwritten_ += schedule_.takeDue();
     while (!unwritten_.isEmpty()) {
         const auto written =
             ::write(master_, unwritten_.constData(), static_cast<size_t>(unwritten_.size()));
         if (written <= 0) break;  // the terminal is full; poll says when it takes more
         unwritten_.remove(0, static_cast<qsizetype>(written));
     }
-}
-
-int PtyRadio::pollTimeoutMs() const {
-    if (outgoing_.empty()) return -1;
-    const std::uint32_t now = clock_.tickCount();
-    const std::uint32_t due = outgoing_.front().dueMs;
-    const std::uint32_t wait = link::ticksBetween(now, due);
-    return wait >= 0x80000000u ? 0 : static_cast<int>(wait) + 1;
 }
 
 }  // namespace zq::sim

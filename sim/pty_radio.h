@@ -3,12 +3,12 @@
 #include "link/clock.h"
 #include "link/trace.h"
 #include "sim/radio_emulator.h"
+#include "sim/reply_schedule.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <cstdint>
-#include <deque>
 
 namespace zq::sim {
 
@@ -34,7 +34,7 @@ class PtyRadio {
     QString devicePath() const { return devicePath_; }
 
     // Answers are held back this long after the byte that caused them.
-    void setReplyDelay(std::uint32_t ms) { replyDelayMs_ = ms; }
+    void setReplyDelay(std::uint32_t ms) { schedule_.setReplyDelay(ms); }
 
     // Serves until requestStop(); false when it stopped on an error of the terminal.
     bool run();
@@ -46,25 +46,14 @@ class PtyRadio {
     void close();
 
   private:
-    struct Outgoing {
-        std::uint32_t dueMs;
-        QByteArray bytes;
-    };
-
-    void serve(const QByteArray& received);
     void flushDue();
-    int pollTimeoutMs() const;
 
-    RadioEmulator& radio_;
-    const link::Clock& clock_;
-    link::Trace* trace_;
-    std::uint32_t replyDelayMs_ = 0;
+    ReplySchedule schedule_;
     int master_ = -1;
     int slave_ = -1;
     int stopPipe_[2] = {-1, -1};
     QString devicePath_;
     QString linkPath_;
-    std::deque<Outgoing> outgoing_;
     QByteArray unwritten_;  // answer bytes the terminal did not take yet
 };
 

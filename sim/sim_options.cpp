@@ -21,29 +21,45 @@ std::optional<int> numberIn(const QString& text, long long low, long long high) 
     return static_cast<int>(*value);
 }
 
+// What the radio is played on, and how it is reached.
+#ifdef Q_OS_WIN
+constexpr char kUsageHead[] =
+    "Usage: zq572-sim --port COMn [options]\n"
+    "Plays a ZQ-572 radio on a COM port until interrupted. Windows has no pseudo-terminals:\n"
+    "the port is one end of a null-modem pair (a pair of virtual COM ports, or two ports\n"
+    "and a null-modem cable), and the utility opens the other end.\n"
+    "\n"
+    "  --port COMn          the COM port to answer on (required)\n";
+#else
+constexpr char kUsageHead[] =
+    "Usage: zq572-sim [options]\n"
+    "Plays a ZQ-572 radio on a pseudo-terminal until interrupted.\n"
+    "\n"
+    "  --link PATH          put a symbolic link to the terminal at PATH\n";
+#endif
+
+// The options every system has.
+constexpr char kUsageOptions[] =
+    "  --image FILE         start from this 1024-byte memory image\n"
+    "  --demo               start as a demo radio instead: eight business channels in\n"
+    "                       450-470 MHz with tones, a repeater pair, scan with a priority\n"
+    "                       channel\n"
+    "  --save FILE          write the memory image to FILE on exit\n"
+    "  --trace FILE         record every byte both ways with its time\n"
+    "  --reply-delay MS     answer MS milliseconds after the byte that asks\n"
+    "Faults (blocks are the read and write frames after a handshake, from 1):\n"
+    "  --silent             answer nothing at all\n"
+    "  --stop-after N       stop answering after block N\n"
+    "  --nak-at N           answer block N with 0x15\n"
+    "  --short-at N         cut block N's reply short\n"
+    "  --short-length K     keep K bytes of that reply (default 6)\n"
+    "  --bad-byte ADDR[=B]  read replies carry byte B (default 0xA5) at ADDR\n"
+    "Numbers may be written in hexadecimal with 0x in front.\n";
+
 }  // namespace
 
 QString simUsage() {
-    return QStringLiteral(
-        "Usage: zq572-sim [options]\n"
-        "Plays a ZQ-572 radio on a pseudo-terminal until interrupted.\n"
-        "\n"
-        "  --link PATH          put a symbolic link to the terminal at PATH\n"
-        "  --image FILE         start from this 1024-byte memory image\n"
-        "  --demo               start as a demo radio instead: eight business channels in\n"
-        "                       450-470 MHz with tones, a repeater pair, scan with a priority\n"
-        "                       channel\n"
-        "  --save FILE          write the memory image to FILE on exit\n"
-        "  --trace FILE         record every byte both ways with its time\n"
-        "  --reply-delay MS     answer MS milliseconds after the byte that asks\n"
-        "Faults (blocks are the read and write frames after a handshake, from 1):\n"
-        "  --silent             answer nothing at all\n"
-        "  --stop-after N       stop answering after block N\n"
-        "  --nak-at N           answer block N with 0x15\n"
-        "  --short-at N         cut block N's reply short\n"
-        "  --short-length K     keep K bytes of that reply (default 6)\n"
-        "  --bad-byte ADDR[=B]  read replies carry byte B (default 0xA5) at ADDR\n"
-        "Numbers may be written in hexadecimal with 0x in front.\n");
+    return QLatin1String(kUsageHead) + QLatin1String(kUsageOptions);
 }
 
 SimOptionsParse parseSimOptions(const QStringList& arguments) {
@@ -75,6 +91,10 @@ SimOptionsParse parseSimOptions(const QStringList& arguments) {
 
         if (name == QLatin1String("--link")) {
             options.linkPath = value;
+#ifdef Q_OS_WIN
+        } else if (name == QLatin1String("--port")) {
+            options.portName = value;
+#endif
         } else if (name == QLatin1String("--image")) {
             options.imagePath = value;
         } else if (name == QLatin1String("--save")) {

@@ -12,6 +12,7 @@ namespace zq::sim {
 // What the command line of zq572-sim asks for.
 struct SimOptions {
     QString linkPath;   // --link PATH: a symbolic link to the terminal
+    QString portName;   // --port COMn (Windows): the COM port to serve the radio on
     QString imagePath;  // --image FILE: the memory to start from
     bool demo = false;  // --demo: start as the demo radio instead
     QString savePath;   // --save FILE: where the memory goes on exit

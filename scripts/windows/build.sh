@@ -29,7 +29,8 @@ name="zq572-$version"
 stage="$out/stage/$name"
 rm -rf "$out/stage"
 mkdir -p "$stage"
-cp "$out/build/app/zq572.exe" "$out/build/cli/zq572ctl.exe" "$out/build/sim/zq572-sim.exe" "$stage/"
+# Qt puts every program of a Windows build at the top of the build folder, beside its DLLs.
+cp "$out/build/zq572.exe" "$out/build/zq572ctl.exe" "$out/build/zq572-sim.exe" "$stage/"
 cp -r "$out/build/app/help" "$stage/help"
 
 # The plugins Qt loads for these programs: the window on Windows, its style, SVG images and
@@ -74,7 +75,9 @@ x86_64-w64-mingw32-strip --strip-unneeded "$stage"/*.exe "$stage"/*.dll "$stage"
 
 zip_file="$out/$name-windows-x64.zip"
 rm -f "$zip_file"
-(cd "$out/stage" && zip -qr -X "../$(basename "$zip_file")" "$name")
+# Python's zip marks the help pages' Chinese names as UTF-8, which Windows' own unpacking reads;
+# Info-ZIP's zip leaves them to be read in the unpacking PC's code page.
+(cd "$out/stage" && python3 -m zipfile -c "../$(basename "$zip_file")" "$name")
 
 # --- The installer -----------------------------------------------------------------------
 files_nsh="$out/stage/files.nsh"

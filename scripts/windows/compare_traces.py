@@ -43,7 +43,10 @@ def gaps(times):
 def figures(excess):
     ordered = sorted(excess)
     p95 = ordered[min(len(ordered) - 1, int(len(ordered) * 0.95))]
-    return (f"median {statistics.median(ordered):+.1f} ms, 95th percentile {p95:+d} ms, "
+    # Stamps cut to whole milliseconds err by up to one either way on a single pause; on the
+    # mean those errors cancel.
+    return (f"mean {statistics.mean(ordered):+.2f} ms, median {statistics.median(ordered):+.1f} ms, "
+            f"95th percentile {p95:+d} ms, "
             f"least {ordered[0]:+d} ms, most {ordered[-1]:+d} ms")
 
 
@@ -82,8 +85,8 @@ def check(work, operation):
               f"{late_stamps} pauses shortened on the stamps by a late stamp before them")
         for pause in sorted({m for m, _ in paused}):
             of_this = [g - m for m, g in paused if m == pause]
-            print(f"    {pause:4d} ms pauses ({len(of_this):3d}): "
-                  f"median {statistics.median(of_this):+.1f} ms, most {max(of_this):+d} ms")
+            print(f"    {pause:4d} ms pauses ({len(of_this):4d}): "
+                  f"mean {statistics.mean(of_this):+.2f} ms, most {max(of_this):+d} ms")
         if system == "windows" and short:
             failures += [f"{operation}: windows pause before byte {i} lasted {g} ms of its {m} ms"
                          for i, m, g in short[:10]]

@@ -5,7 +5,11 @@
 # Debian's source package. Both land in a cache folder and are reused while their options match.
 #
 #   scripts/windows/setup.sh            # ZQ572_WIN_CACHE picks the cache (default ~/.cache/zq572)
+#   scripts/windows/setup.sh --cached   # only the packages; fails when the cache is missing or
+#                                       # was built with other options
 set -euo pipefail
+cached_only=0
+[ "${1:-}" = --cached ] && cached_only=1
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/config.bash"
 
@@ -14,7 +18,7 @@ packages=(
     cmake ninja-build dpkg-dev xz-utils          # Qt's build, apt-get source
     qt6-base-dev qt6-l10n-tools # the host Qt: moc, rcc, uic, lrelease
     wine64 wine                                 # runs the Windows tests here
-    nsis zip                                    # the installer and the portable zip
+    nsis python3                                # the installer; the zip, the pauses' check
     librsvg2-bin icoutils                       # the programs' icon, drawn from the window's SVG
     googletest                                  # GoogleTest's sources, built for Windows
     xvfb xauth fonts-noto-cjk                   # the window under Wine on a virtual display
@@ -88,9 +92,7 @@ qtbase_options=(
     -DFEATURE_system_doubleconversion=OFF
 )
 module_options=(-DCMAKE_BUILD_TYPE=Release -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF)
-# qtsvg's optional Widgets part (QSvgWidget) is not used.
-svg_options=(-DFEATURE_svgwidgets=OFF)
-qt_stamp="qt $qt_version|$(cat "$here/mingw64.cmake")|${qtbase_options[*]}|${module_options[*]}|${svg_options[*]}"
+qt_stamp="qt $qt_version|$(cat "$here/mingw64.cmake")|${qtbase_options[*]}|${module_options[*]}"
 
 build_qt() {
     if [ -f "$qt_prefix/.zq572-options" ] && [ "$(cat "$qt_prefix/.zq572-options")" = "$qt_stamp" ]; then
@@ -108,11 +110,9 @@ build_qt() {
         "${qtbase_options[@]}" >"$win_cache/qt-build-qtbase.log"
     nice ninja -C "$win_cache/qt-build/qtbase" -j "$jobs" install >>"$win_cache/qt-build-qtbase.log"
     for m in qtserialport qtsvg; do
-        local extra=()
-        [ "$m" = qtsvg ] && extra=("${svg_options[@]}")
         echo "Qt for Windows: building $m"
         "$qt_prefix/bin/qt-cmake" -S "$win_cache/src/$m-everywhere-src-$qt_version" \
-            -B "$win_cache/qt-build/$m" -G Ninja "${module_options[@]}" "${extra[@]}" \
+            -B "$win_cache/qt-build/$m" -G Ninja "${module_options[@]}" \
             >"$win_cache/qt-build-$m.log"
         nice ninja -C "$win_cache/qt-build/$m" -j "$jobs" install >>"$win_cache/qt-build-$m.log"
     done
@@ -137,5 +137,10 @@ build_gtest() {
     printf '%s' "$gtest_stamp" >"$gtest_prefix/.zq572-options"
 }
 
+if ((cached_only)); then
+    [ -f "$gtest_prefix/.zq572-options" ] && [ "$(cat "$gtest_prefix/.zq572-options")" = "$gtest_stamp" ] &&
+        [ -f "$qt_prefix/.zq572-options" ] && [ "$(cat "$qt_prefix/.zq572-options")" = "$qt_stamp" ]
+    exit
+fi
 build_gtest
 build_qt

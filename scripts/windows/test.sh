@@ -22,8 +22,15 @@ stage="$out/stage/zq572-$version"
 wine_ready
 
 echo "== Windows test programs under Wine"
+# Windows' own platform draws the tests' windows, on a virtual display.
+xvfb_pid=""
+trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null' EXIT
+start_xvfb "$out/xvfb.log"
 # A test whose program crashed on start (a DLL missing) would fail here, not pass.
 ctest --test-dir "$out/build" --output-on-failure --timeout 600 -j "${ZQ572_JOBS:-2}"
+kill "$xvfb_pid"
+xvfb_pid=""
+unset DISPLAY
 
 echo "== zq572ctl.exe against the emulator through COM5"
 scripts/setup.sh

@@ -39,3 +39,18 @@ map_com_port() {
     "$wine_program" reg add 'HKLM\Software\Wine\Ports' /v "COM$1" /d "$2" /f >/dev/null
     wineserver -w
 }
+
+# start_xvfb LOG: a virtual X display (1366 x 768) for Wine's windows; DISPLAY names it and
+# xvfb_pid is its process. Xvfb picks a free display and tells it on the descriptor it gets.
+start_xvfb() {
+    local display_fd display_number
+    exec {display_fd}<> <(:)
+    Xvfb -displayfd "$display_fd" -screen 0 1366x768x24 -nolisten tcp >"$1" 2>&1 &
+    xvfb_pid=$!
+    if ! read -r -t 10 display_number <&"$display_fd"; then
+        echo "Xvfb did not start (see $1)" >&2
+        return 1
+    fi
+    exec {display_fd}>&-
+    export DISPLAY=":$display_number"
+}

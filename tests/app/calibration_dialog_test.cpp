@@ -1,7 +1,7 @@
 // The calibration window, real widgets, against the emulated radio on a pseudo-terminal opened by
 // the real serial port class, on the real clock.
 #include "app/calibration_dialog.h"
-#include "link/qserialport_link.h"
+#include "link/port_link.h"
 #include "link/real_clock.h"
 #include "service/calibration_record.h"
 #include "tests/app/spoken_language.h"
@@ -85,7 +85,7 @@ struct RadioOnPort {
     }
     TempFolder folder;
     RadioOnPty radio;
-    link::QSerialPortLink port;
+    link::PortLink port;
 };
 
 // In English the window's captions, steps and instructions are all English and none is cut.
@@ -177,7 +177,7 @@ TEST(CalibrationDialogTest, StepsThroughPowerBatteryAndSquelchAndTheRadioStoresW
 
 // Opened modally, as the main window opens it.
 TEST(CalibrationDialogTest, WithoutARadioItWarnsUnseenAndClosesAsSoonAsItIsShown) {
-    link::QSerialPortLink port;
+    link::PortLink port;
     port.setDevice(QStringLiteral("/nonexistent/zq572-radio"));
     service::ServiceState state;
     state.unlocked = true;

@@ -3,7 +3,7 @@
 #include "window_fixture.h"
 
 #include "app/port_settings_dialog.h"
-#include "link/qserialport_link.h"
+#include "link/port_link.h"
 #include "tests/app/spoken_language.h"
 #include "tests/support/radio_on_pty.h"
 
@@ -96,7 +96,7 @@ TEST(PortSettings, TheCheckSaysWhyADeviceCannotBeUsed) {
     RadioOnPty held;
     ASSERT_EQ(free.start(folder.file("free")), "");
     ASSERT_EQ(held.start(folder.file("held")), "");
-    link::QSerialPortLink holder;
+    link::PortLink holder;
     holder.setDevice(folder.file("held"));
     ASSERT_TRUE(holder.open());
 

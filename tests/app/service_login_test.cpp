@@ -99,8 +99,10 @@ TEST_F(ServiceLoginTest, CredentialsFileIsCreatedWithTheDefaultsAndHoldsNoPasswo
     const QByteArray text = readAll(path);
     EXPECT_TRUE(text.contains("user=Zemlo"));
     EXPECT_FALSE(text.contains("80716"));
+#ifndef Q_OS_WIN  // on Windows the file's access list keeps it private (storage's tests)
     EXPECT_EQ(QFile::permissions(path) & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
               QFileDevice::Permissions());
+#endif
 
     const service::ServiceCredentials read = service::ServiceCredentials::loadOrCreate(path);
     EXPECT_EQ(read.source(), service::ServiceCredentials::Source::Read);

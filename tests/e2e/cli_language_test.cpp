@@ -22,8 +22,11 @@ ToolRun runTool(const QStringList& arguments, const QString& lang) {
     tool.setProcessEnvironment(environment);
     tool.start(QStringLiteral(ZQ572CTL_PROGRAM), arguments);
     if (!tool.waitForFinished(30000)) return {};
-    return {QString::fromUtf8(tool.readAllStandardOutput()),
-            QString::fromUtf8(tool.readAllStandardError()), tool.exitCode()};
+    // Windows ends the lines of text output with CR LF.
+    const auto text = [](const QByteArray& bytes) {
+        return QString::fromUtf8(bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    };
+    return {text(tool.readAllStandardOutput()), text(tool.readAllStandardError()), tool.exitCode()};
 }
 
 const QString kGolden = QStringLiteral(ZQ_GOLDEN_DIR);
@@ -34,8 +37,11 @@ TEST(CliLanguage, FollowsTheLocaleUnlessTold) {
         QStringList options;
         const char* firstLine;
     } cases[] = {
+    // Windows has no C locale; Wine, which turns LANG into the Windows locale, makes it English.
+#ifndef Q_OS_WIN
         {"C", {}, "机型："},
         {"C.UTF-8", {}, "机型："},
+#endif
         {"zh_CN.UTF-8", {}, "机型："},
         {"en_US.UTF-8", {}, "Model:"},
         {"en_US.UTF-8", {"--lang", "zh"}, "机型："},

@@ -1,7 +1,7 @@
 // zq572ctl started as a program and stopped by Ctrl+C or SIGTERM, against the emulator on a
 // pseudo-terminal: a write is not left half-done by a single signal, a read stops at once, the
 // port and its lock file are let go, and a password prompt gives the terminal its echo back.
-#include "link/qserialport_link.h"
+#include "link/port_link.h"
 #include "sim/radio_emulator.h"
 #include "tests/support/radio_on_pty.h"
 #include "tests/support/temp_folder.h"
@@ -76,7 +76,7 @@ class CliSignals : public ::testing::Test {
         QString lockName = real.mid(5);
         lockName.replace(u'/', u'_');
         EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/run/lock/LCK..") + lockName));
-        link::QSerialPortLink again;
+        link::PortLink again;
         again.setDevice(device());
         EXPECT_TRUE(again.open()) << again.lastError().toStdString();
     }
@@ -184,7 +184,7 @@ TEST_F(CliSignals, AFleetStopsAsOneRadioDoes) {
         EXPECT_EQ(tool.exitStatus(), QProcess::CrashExit);
         EXPECT_TRUE(err().contains(QLatin1String(c.told))) << err().toStdString();
         expectPortLetGo();
-        link::QSerialPortLink again;
+        link::PortLink again;
         again.setDevice(other);
         EXPECT_TRUE(again.open()) << again.lastError().toStdString();
     }

@@ -236,7 +236,7 @@ TEST_F(CliTransfer, ABusyPortIsToldWithItsHolderAndNothingIsSentOrKept) {
          {Case{"the same path", link, link}, Case{"the device's own path", link, real},
           Case{"the link, held by the device's path", real, link}}) {
         SCOPED_TRACE(c.name);
-        link::QSerialPortLink holder;
+        link::PortLink holder;
         holder.setDevice(c.holderPath);
         ASSERT_TRUE(holder.open()) << holder.lastError().toStdString();
         for (const char* command : {"write", "read"}) {

@@ -46,7 +46,7 @@ TEST(DemoRadio, ReadingItGivesTheDemoConfiguration) {
     ASSERT_TRUE(e2e::startSimulator(simulator, {"--demo", "--link", folder.file("radio")}))
         << simulator.readAllStandardError().toStdString();
 
-    link::QSerialPortLink port;
+    link::PortLink port;
     port.setDevice(folder.file("radio"));
     link::RealClock clock;
     link::LinkSession session{port, clock};

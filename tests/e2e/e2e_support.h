@@ -1,7 +1,7 @@
 #pragma once
 
 #include "link/handshake.h"
-#include "link/qserialport_link.h"
+#include "link/port_link.h"
 #include "link/real_clock.h"
 #include "tests/support/temp_folder.h"
 

@@ -1,7 +1,7 @@
 // Telling why a port cannot be used, on a pseudo-terminal opened by the real serial port class.
 #include "link/port_check.h"
 #include "e2e_support.h"
-#include "link/qserialport_link.h"
+#include "link/port_link.h"
 #include "link/serial_port_survey.h"
 #include "tests/support/radio_on_pty.h"
 
@@ -24,7 +24,7 @@ TEST(PortCheck, SaysWhetherTheCableIsThereAndWhoHoldsIt) {
     EXPECT_EQ(link::checkPort(folder.file("radio")).access, link::PortAccess::Usable);
 
     // Held open by a link of this very program, as a modem daemon might hold a cable.
-    link::QSerialPortLink holder;
+    link::PortLink holder;
     holder.setDevice(folder.file("radio"));
     ASSERT_TRUE(holder.open());
     const link::PortCheck busy = link::checkPort(folder.file("radio"));

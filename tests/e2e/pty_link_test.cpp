@@ -28,7 +28,7 @@ class PtyLink : public ::testing::Test {
     TempFolder folder;
     link::RealClock clock;
     test_support::RadioOnPty radio;
-    link::QSerialPortLink port;
+    link::PortLink port;
 };
 
 }  // namespace
@@ -106,7 +106,7 @@ TEST_F(PtyLink, TakeInsideAnEventHandlerKeepsThePort) {
 
 TEST_F(PtyLink, SecondOpenOfTheSameDeviceIsRefused) {
     ASSERT_TRUE(port.open()) << port.lastError().toStdString();
-    link::QSerialPortLink second;
+    link::PortLink second;
     second.setDevice(folder.file("radio"));
     EXPECT_FALSE(second.open());
     EXPECT_FALSE(second.lastError().isEmpty());
@@ -122,7 +122,7 @@ TEST(PtyLinkBacklog, BytesTheTerminalCannotHoldYetArriveInOrder) {
     sim::RadioEmulator radio;
     sim::PtyRadio pty(radio, clock);
     ASSERT_EQ(pty.open(folder.file("radio")), "");
-    link::QSerialPortLink port;
+    link::PortLink port;
     port.setDevice(folder.file("radio"));
     ASSERT_TRUE(port.open()) << port.lastError().toStdString();
 

@@ -26,7 +26,7 @@ TEST(SimProgram, ServesAnImageAndSavesItOnTermination) {
         << simulator.readAllStandardError().toStdString();
 
     link::RealClock clock;
-    link::QSerialPortLink port;
+    link::PortLink port;
     port.setDevice(folder.file("radio"));
     ASSERT_TRUE(port.open()) << port.lastError().toStdString();
     ASSERT_TRUE(link::programHandshake(port, clock, 2));

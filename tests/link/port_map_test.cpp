@@ -62,6 +62,16 @@ TEST(PortMap, NamesTypedByTheUser) {
     EXPECT_EQ(map.resolve("sub/radio"), QDir::current().absoluteFilePath("sub/radio"));
     EXPECT_EQ(map.resolve("  "), "");
 }
+#else
+// COMn is the system's COMn unless ports.conf says otherwise; a device name is used as typed.
+TEST(PortMap, NamesTypedByTheUser) {
+    const PortMap map = PortMap::fromText(u"COM2=COM7");
+    EXPECT_EQ(map.resolve("com2"), "COM7");
+    EXPECT_EQ(map.resolve("COM3"), "COM3");
+    EXPECT_EQ(map.resolve("COM12"), "COM12");
+    EXPECT_EQ(map.resolve(" \\\\.\\COM3 "), "\\\\.\\COM3");
+    EXPECT_EQ(map.resolve("  "), "");
+}
 #endif
 
 // Saving the port choices rewrites only the lines of the ports chosen, where they stood, and

@@ -1,5 +1,5 @@
 #include "link/port_selection.h"
-#include "link/qserialport_link.h"
+#include "link/port_link.h"
 #include "link/testing/fake_radio_link.h"
 #include "tests/support/temp_folder.h"
 
@@ -79,8 +79,7 @@ TEST(PortSelection, SelectPortClosesStoresAndOpens) {
 TEST(PortSelection, SelectPortStoresTheChoiceEvenWhenThePortCannotOpen) {
     TempFolder folder;
     PortSelection ports(SettingsFile({folder.path(), {}}));
-    QSerialPortLink link(
-        PortMap::fromText(QStringLiteral("COM2=") + folder.file("no-such-device")));
+    PortLink link(PortMap::fromText(QStringLiteral("COM2=") + folder.file("no-such-device")));
 
     EXPECT_FALSE(ports.selectPort(2, link));
     EXPECT_FALSE(link.isOpen());

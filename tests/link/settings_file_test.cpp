@@ -10,7 +10,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
+#endif
 
 #include <optional>
 
@@ -107,6 +109,7 @@ TEST(SettingsFile, NeverFallsBackToTheWorkingFolder) {
     EXPECT_EQ(SettingsFile({folder.path(), {}}).problem(), QString());
 }
 
+#ifndef Q_OS_WIN  // links, pipes and devices as POSIX systems have them
 // A link, a pipe or a runaway file as Zemlo.dat is never used: the program folder is passed
 // over for the user's, at once.
 TEST(SettingsFile, OnlyARegularFileOfItsOwnIsUsed) {
@@ -135,3 +138,4 @@ TEST(SettingsFile, OnlyARegularFileOfItsOwnIsUsed) {
         EXPECT_FALSE(QFile::exists(folder.file("nowhere")));
     }
 }
+#endif

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -101,10 +102,10 @@ struct CalibrationRig {
     // bare number a wait alone. Bytes that are not printable are written 0xNN.
     QString beats(std::size_t from = 0) const {
         QStringList tokens;
-        std::optional<int> wait;
+        int wait = -1;  // none pending; GCC's -O3 misjudges a std::optional here as uninitialised
         const auto flush = [&] {
-            if (wait) tokens << QString::number(*wait);
-            wait.reset();
+            if (wait >= 0) tokens << QString::number(wait);
+            wait = -1;
         };
         const auto& events = clock.timeline();
         for (std::size_t i = from; i < events.size(); ++i) {
@@ -115,8 +116,9 @@ struct CalibrationRig {
                     wait = e.value;
                     break;
                 case TimelineEvent::Kind::Send: {
-                    tokens << QStringLiteral("%1 %2").arg(wait.value_or(0)).arg(byteToken(e.value));
-                    wait.reset();
+                    tokens
+                        << QStringLiteral("%1 %2").arg(std::max(wait, 0)).arg(byteToken(e.value));
+                    wait = -1;
                     break;
                 }
                 case TimelineEvent::Kind::Take:

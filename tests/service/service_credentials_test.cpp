@@ -8,8 +8,10 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -20,6 +22,7 @@ using test_support::readAll;
 using test_support::TempFolder;
 using test_support::writeAll;
 
+#ifndef Q_OS_WIN
 QByteArray encoded(const QString& path) {
     return QFile::encodeName(path);
 }
@@ -29,6 +32,7 @@ mode_t modeOf(const QString& path) {
     EXPECT_EQ(::lstat(encoded(path).constData(), &st), 0);
     return st.st_mode & 07777;
 }
+#endif
 
 // A good file of the default login, with its iterations set to `iterations`.
 QByteArray withIterations(const QByteArray& good, long iterations) {
@@ -38,6 +42,9 @@ QByteArray withIterations(const QByteArray& good, long iterations) {
         .toLatin1();
 }
 
+// Modes, owners, links and pipes: what makes a file private where files have them. On Windows the
+// file is private by the user's own folder.
+#ifndef Q_OS_WIN
 TEST(ServiceCredentialsFile, ANewFileIsPrivateFromTheStart) {
     TempFolder folder;
     const QString path = folder.file("service-login.conf");
@@ -109,6 +116,8 @@ TEST(ServiceCredentialsFile, FilesOthersMayChangeOrThatAreNoFilesAreRefused) {
 }
 
 // Iterations are bounded on both sides: too few is a weak hash, too many holds every login up.
+#endif
+
 TEST(ServiceCredentialsFile, IterationsAreBoundedFromAboveToo) {
     TempFolder folder;
     const QString path = folder.file("service-login.conf");

@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
+    // Windows' own platform draws with the system's fonts; its offscreen one has none to draw
+    // with. Under Wine it needs a display (scripts/windows/test.sh starts one).
+#ifndef Q_OS_WIN
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
