@@ -14,8 +14,10 @@
 #include <unistd.h>
 #endif
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <iostream>
 #include <string>
 
@@ -37,14 +39,14 @@ std::optional<QString> lineFromStdin() {
 
 #ifdef _WIN32
 
-// Echo off on the console for as long as this lives, whatever way the reading ends. Line input
-// and Ctrl+C handling stay on: the console gathers the line, and Ctrl+C reaches StopSignals.
+// The console's keys one by one, echoed nowhere, for as long as this lives, whatever way the
+// reading ends. Ctrl+C stays with the system, which hands it to StopSignals.
 class EchoOff {
   public:
     EchoOff() : input_(GetStdHandle(STD_INPUT_HANDLE)) {
         if (!GetConsoleMode(input_, &saved_)) return;
         const DWORD quiet =
-            (saved_ & ~DWORD{ENABLE_ECHO_INPUT}) | ENABLE_LINE_INPUT | ENABLE_PROCESSED_INPUT;
+            (saved_ & ~DWORD{ENABLE_ECHO_INPUT | ENABLE_LINE_INPUT}) | ENABLE_PROCESSED_INPUT;
         active_ = SetConsoleMode(input_, quiet) != 0;
     }
     ~EchoOff() {
@@ -59,41 +61,63 @@ class EchoOff {
     bool active_ = false;
 };
 
-QString withoutLineEnd(std::wstring line) {
-    if (!line.empty() && line.back() == L'\n') line.pop_back();
-    if (!line.empty() && line.back() == L'\r') line.pop_back();
-    return QString::fromStdWString(line);
+// What a key typed at the console does to the line being read.
+enum class KeyEffect { None, Enter, Interrupt, EndOfInput };
+
+KeyEffect applyKey(wchar_t c, std::wstring& line) {
+    switch (c) {
+        case L'\r':
+        case L'\n':
+            return KeyEffect::Enter;
+        // Where the console does not take Ctrl+C itself (Wine on a terminal), it arrives as a key.
+        case 0x03:
+            return KeyEffect::Interrupt;
+        case 0x1A:  // Ctrl+Z, the console's end of input
+            return KeyEffect::EndOfInput;
+        case L'\b':
+            if (!line.empty() && QChar::isLowSurrogate(line.back())) line.pop_back();
+            if (!line.empty()) line.pop_back();
+            return KeyEffect::None;
+        default:
+            if (c == L'\t' || c >= 0x20) line.push_back(c);
+            return KeyEffect::None;
+    }
 }
 
-// How long to wait, after a read that Ctrl+C broke off, for the console's handler (which runs
-// on a thread of its own) to report it.
-constexpr DWORD kHandlerWaitMs = 500;
-
-// One line typed at the console, or the signal that came first. Ctrl+C breaks the console's
-// read off at once (it returns with nothing read); the signal then shows on the stop's event.
+// One line typed at the console, or the signal that came first. The keys are read as they come
+// (a console read of a whole line would not end at Ctrl+C everywhere), while the stop's event
+// is watched beside them.
 SecretLine lineFromTerminal(StopSignals& stop) {
     const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
-    const auto stopped = [&stop]() -> int {
-        const std::vector<int> caught = stop.take();
-        return caught.empty() ? 0 : caught.front();
-    };
+    const HANDLE waited[2] = {input, static_cast<HANDLE>(stop.event())};
+    const DWORD count = stop.event() != nullptr ? 2 : 1;
     std::wstring line;
     for (;;) {
-        if (const int signal = stopped()) return {std::nullopt, signal};
-        wchar_t chunk[256];
+        if (const std::vector<int> caught = stop.take(); !caught.empty())
+            return {std::nullopt, caught.front()};
+        const DWORD ready = WaitForMultipleObjects(count, waited, FALSE, INFINITE);
+        if (ready == WAIT_OBJECT_0 + 1) continue;
+        if (ready != WAIT_OBJECT_0) return {};
+        INPUT_RECORD records[64];
         DWORD got = 0;
-        const BOOL read = ReadConsoleW(input, chunk, 256, &got, nullptr);
-        if (!read || got == 0) {
-            if (stop.event() != nullptr)
-                WaitForSingleObject(static_cast<HANDLE>(stop.event()), kHandlerWaitMs);
-            if (const int signal = stopped()) return {std::nullopt, signal};
-            if (!read && GetLastError() != ERROR_OPERATION_ABORTED) return {};
-            continue;
+        if (!ReadConsoleInputW(input, records, 64, &got)) return {};
+        for (DWORD i = 0; i < got; ++i) {
+            if (records[i].EventType != KEY_EVENT) continue;
+            const KEY_EVENT_RECORD& key = records[i].Event.KeyEvent;
+            if (!key.bKeyDown) continue;
+            for (WORD n = 0; n < std::max<WORD>(key.wRepeatCount, 1); ++n) {
+                switch (applyKey(key.uChar.UnicodeChar, line)) {
+                    case KeyEffect::Enter:
+                        return {QString::fromStdWString(line)};
+                    case KeyEffect::Interrupt:
+                        return {std::nullopt, SIGINT};
+                    case KeyEffect::EndOfInput:
+                        return {};
+                    case KeyEffect::None:
+                        break;
+                }
+            }
         }
-        line.append(chunk, got);
-        // Ctrl+Z at the start of a line is the console's end of input.
-        if (line.front() == L'\x1a') return {};
-        if (line.back() == L'\n') return {withoutLineEnd(std::move(line))};
     }
 }
 

@@ -12,8 +12,8 @@ struct WriteOptions {
     // The written file has no write permission bit (a saved configuration, a history file).
     bool readOnlyMark = false;
     // Readable and writable by its owner alone (0600) from the moment it exists, whatever the
-    // file it replaces allowed. On Windows a file takes the access rules of its folder, and
-    // secrets are kept in the user's own application data folder, which only the user may read.
+    // file it replaces allowed. On Windows: the file's access list names this user alone and
+    // inherits nothing from its folder.
     bool secret = false;
     // Follow: a symbolic link at the path has its target replaced. Refuse: a link there is
     // refused (SymbolicLink) and left as it is.

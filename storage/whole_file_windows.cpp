@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace zq::storage {
 
@@ -22,6 +23,48 @@ constexpr int kTemporaryNameTries = 100;
 FileResult failure(DWORD error, const QString& path) {
     return FileResult::fromSystemError(static_cast<int>(error), path);
 }
+
+// A security descriptor that lets this user alone at the file, not inheriting what its folder
+// allows: a secret is never readable by others, not even while it is written. Moving the file
+// into place keeps it.
+class ThisUserOnly {
+  public:
+    ThisUserOnly() {
+        HANDLE token = nullptr;
+        if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) return;
+        DWORD size = 0;
+        GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+        user_.resize(size);
+        const bool known =
+            size != 0 && GetTokenInformation(token, TokenUser, user_.data(), size, &size);
+        CloseHandle(token);
+        if (!known) return;
+        PSID sid = reinterpret_cast<TOKEN_USER*>(user_.data())->User.Sid;
+        const DWORD aclSize =
+            sizeof(ACL) + sizeof(ACCESS_ALLOWED_ACE) - sizeof(DWORD) + GetLengthSid(sid);
+        acl_.resize(aclSize);
+        ACL* acl = reinterpret_cast<ACL*>(acl_.data());
+        if (!InitializeAcl(acl, aclSize, ACL_REVISION) ||
+            !AddAccessAllowedAce(acl, ACL_REVISION, FILE_ALL_ACCESS, sid) ||
+            !InitializeSecurityDescriptor(&descriptor_, SECURITY_DESCRIPTOR_REVISION) ||
+            !SetSecurityDescriptorDacl(&descriptor_, TRUE, acl, FALSE) ||
+            !SetSecurityDescriptorControl(&descriptor_, SE_DACL_PROTECTED, SE_DACL_PROTECTED))
+            return;
+        attributes_.nLength = sizeof attributes_;
+        attributes_.lpSecurityDescriptor = &descriptor_;
+        attributes_.bInheritHandle = FALSE;
+        ready_ = true;
+    }
+    // Null when the user could not be told: the file is then not made at all.
+    SECURITY_ATTRIBUTES* attributes() { return ready_ ? &attributes_ : nullptr; }
+
+  private:
+    std::vector<char> user_;
+    std::vector<char> acl_;
+    SECURITY_DESCRIPTOR descriptor_{};
+    SECURITY_ATTRIBUTES attributes_{};
+    bool ready_ = false;
+};
 
 // A temporary file being written: removed again unless it was moved into place.
 class TemporaryFile {
@@ -37,9 +80,18 @@ class TemporaryFile {
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
 
-    // A new file beside `target` (created, never opened through a link); GetLastError set on
-    // failure.
-    bool create(const QString& target) {
+    // A new file beside `target` (created, never opened through a link), for this user alone
+    // when `secret`; GetLastError set on failure.
+    bool create(const QString& target, bool secret) {
+        ThisUserOnly thisUserOnly;
+        SECURITY_ATTRIBUTES* security = nullptr;
+        if (secret) {
+            security = thisUserOnly.attributes();
+            if (security == nullptr) {
+                SetLastError(ERROR_ACCESS_DENIED);
+                return false;
+            }
+        }
         const QFileInfo info(target);
         const QString stem = info.path() + u'/' + u'.' + info.fileName();
         for (int tries = 0; tries < kTemporaryNameTries; ++tries) {
@@ -48,7 +100,7 @@ class TemporaryFile {
                 QString::number(QRandomGenerator::system()->generate64(), 36).right(8) +
                 QStringLiteral(".tmp");
             const std::wstring native = windows::nativePath(name);
-            HANDLE handle = CreateFileW(native.c_str(), GENERIC_WRITE | DELETE, 0, nullptr,
+            HANDLE handle = CreateFileW(native.c_str(), GENERIC_WRITE | DELETE, 0, security,
                                         CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
             if (handle != INVALID_HANDLE_VALUE) {
                 file_.reset(handle);
@@ -196,7 +248,7 @@ FileResult replaceFile(const QString& path, const QByteArray& bytes, const Write
         return inspected;
     TemporaryFile temporary;
     // A replaced file keeps its read-only mark, as it keeps its permission bits on Linux.
-    if (!temporary.create(qtPath(target)) ||
+    if (!temporary.create(qtPath(target), options.secret) ||
         !temporary.fill(bytes, options.readOnlyMark || readOnly.value_or(false)))
         return failure(GetLastError(), path);
     const bool moved = readOnly.value_or(false) ? moveOverReadOnly(temporary, target)
@@ -217,7 +269,7 @@ FileResult createNewFile(const QString& path, const QByteArray& bytes,
     TemporaryFile temporary;
     // Without MOVEFILE_REPLACE_EXISTING the move refuses a name that has meanwhile been taken:
     // two callers racing for one name never both win.
-    if (!temporary.create(path) || !temporary.fill(bytes, options.readOnlyMark) ||
+    if (!temporary.create(path, options.secret) || !temporary.fill(bytes, options.readOnlyMark) ||
         !temporary.moveTo(target, false))
         return failure(GetLastError(), path);
     return {};

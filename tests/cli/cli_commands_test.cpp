@@ -2,6 +2,7 @@
 #include "tests/cli/captured_run.h"
 #include "tests/support/temp_folder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -87,7 +88,8 @@ TEST_F(CliTest, NewWritesTheTemplate) {
     // The saved file is read-only: a second new under the same name fails and says so.
     const Outcome again = run({"new", file});
     EXPECT_EQ(again.code, ExitCode::Failure);
-    EXPECT_EQ(again.err, QString::fromUtf8("文件保存失败!\n文件是只读的\n") + file + u'\n');
+    EXPECT_EQ(again.err, QString::fromUtf8("文件保存失败!\n文件是只读的\n") +
+                             QDir::toNativeSeparators(file) + u'\n');
     EXPECT_EQ(run({"new", path("no/folder/x.zml")}).code, ExitCode::Failure);
 }
 
@@ -167,7 +169,8 @@ TEST_F(CliTest, DiffPrintsOneLinePerDifference) {
          {QStringList{path("missing.zml"), original}, QStringList{original, path("missing.zml")}}) {
         const Outcome rejected = run(QStringList{"diff"} + files);
         EXPECT_EQ(rejected.code, ExitCode::FileRejected);
-        EXPECT_EQ(rejected.err, kOpenFailed + "\nzq572ctl diff: " + path("missing.zml") + '\n');
+        EXPECT_EQ(rejected.err, kOpenFailed + "\nzq572ctl diff: " +
+                                    QDir::toNativeSeparators(path("missing.zml")) + '\n');
         EXPECT_TRUE(rejected.out.isEmpty());
     }
 }

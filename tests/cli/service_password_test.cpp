@@ -72,7 +72,8 @@ TEST(ServicePasswordCommand, AnUnusableSettingsFolderIsToldAndNothingIsWritten) 
     ASSERT_TRUE(QDir::setCurrent(before));
     EXPECT_EQ(run.code, ExitCode::Failure);
     EXPECT_TRUE(run.err.contains(QString::fromUtf8("设置文件夹无法使用"))) << run.err.toStdString();
-    EXPECT_TRUE(run.err.contains(folder.file("blocker"))) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QDir::toNativeSeparators(folder.file("blocker"))))
+        << run.err.toStdString();
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{"blocker"});
 }

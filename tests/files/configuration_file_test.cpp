@@ -6,6 +6,7 @@
 #include "tests/support/temp_folder.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -30,7 +31,8 @@ const RecordingPrompter::Shown kOpenFailed{kOpenFailedText, "系统信息", fals
                                            MessageIcon::Warning};
 // "文件保存失败!", then why and the file on lines of their own.
 RecordingPrompter::Shown saveFailed(const QString& why, const QString& file) {
-    return {kSaveFailedText + u'\n' + why + u'\n' + file, "系统信息", false, MessageIcon::Warning};
+    return {kSaveFailedText + u'\n' + why + u'\n' + QDir::toNativeSeparators(file), "系统信息",
+            false, MessageIcon::Warning};
 }
 
 class ConfigurationFileTest : public ::testing::Test {

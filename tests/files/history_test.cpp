@@ -70,6 +70,9 @@ TEST(History, AFolderThatCannotBeWrittenIsReportedNotThrown) {
 // Whatever sits at the next name, a dangling link included, is passed over (never written
 // through), and a history folder that is itself a link is refused.
 TEST(History, NeverWritesThroughALink) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "QFile::link makes a shortcut on Windows, not a link";
+#endif
     test_support::TempFolder folder;
     QDir().mkpath(folder.file("history"));
     History history(folder.file("history"), [] { return kNoon; });
@@ -90,7 +93,8 @@ TEST(History, NeverWritesThroughALink) {
     History linked(folder.file("linked"), [] { return kNoon; });
     const History::Kept refused = linked.keep(someConfiguration(), HistoryEvent::Read, "COM1");
     EXPECT_FALSE(refused.ok());
-    EXPECT_TRUE(refused.error.contains(folder.file("linked"))) << refused.error.toStdString();
+    EXPECT_TRUE(refused.error.contains(QDir::toNativeSeparators(folder.file("linked"))))
+        << refused.error.toStdString();
     EXPECT_TRUE(QDir(folder.file("real")).isEmpty());
 }
 

@@ -105,7 +105,8 @@ TEST(SettingsFile, NeverFallsBackToTheWorkingFolder) {
     const QStringList lines = blocked.problem().split(u'\n');
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(lines[0], kSettingsFolderUnusableText);
-    EXPECT_TRUE(lines[1].startsWith(folder.file("blocker"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].startsWith(QDir::toNativeSeparators(folder.file("blocker"))))
+        << lines[1].toStdString();
     EXPECT_EQ(SettingsFile({folder.path(), {}}).problem(), QString());
 }
 

@@ -38,6 +38,9 @@ TEST(ToolSettings, VerifyAfterWriteRoundTripsAndKeepsOtherLines) {
 }
 
 TEST(ToolSettings, ALinkIsNeitherReadNorWrittenThrough) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "QFile::link makes a shortcut on Windows, not a link";
+#endif
     TempFolder folder;
     folder.write("elsewhere", "[General]\nverifyAfterWrite=true\n");
     const QString path = folder.file("zq572.conf");

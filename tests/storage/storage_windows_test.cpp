@@ -13,7 +13,13 @@
 #endif
 #include <windows.h>
 
+#include <aclapi.h>
+
+#include <sddl.h>
+
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace zq::storage {
 namespace {
@@ -76,6 +82,77 @@ TEST(StorageWindows, ReplacesAndKeepsTheReadOnlyMark) {
     EXPECT_EQ(entriesOf(folder), (QStringList{"a.conf", "a.zml", "new.zml"}));
     for (const QString& name : entriesOf(folder))
         SetFileAttributesW(native(folder.file(name)).c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// The access list of a file: whether it inherits from its folder, and the accounts it lets in.
+struct Access {
+    bool inherits = true;
+    std::vector<QString> allowed;  // the accounts' security identifiers, as text
+};
+
+Access accessOf(const QString& path) {
+    Access access;
+    PACL dacl = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    std::wstring name = native(path);
+    EXPECT_EQ(GetNamedSecurityInfoW(name.data(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr,
+                                    nullptr, &dacl, nullptr, &descriptor),
+              DWORD{ERROR_SUCCESS});
+    SECURITY_DESCRIPTOR_CONTROL control = 0;
+    DWORD revision = 0;
+    GetSecurityDescriptorControl(descriptor, &control, &revision);
+    access.inherits = (control & SE_DACL_PROTECTED) == 0;
+    for (DWORD i = 0; dacl != nullptr && i < dacl->AceCount; ++i) {
+        void* ace = nullptr;
+        if (!GetAce(dacl, i, &ace)) continue;
+        if (static_cast<ACE_HEADER*>(ace)->AceType != ACCESS_ALLOWED_ACE_TYPE) continue;
+        wchar_t* text = nullptr;
+        ConvertSidToStringSidW(&static_cast<ACCESS_ALLOWED_ACE*>(ace)->SidStart, &text);
+        access.allowed.push_back(QString::fromWCharArray(text));
+        LocalFree(text);
+    }
+    LocalFree(descriptor);
+    return access;
+}
+
+QString thisUser() {
+    HANDLE token = nullptr;
+    EXPECT_TRUE(OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token));
+    char buffer[256];
+    DWORD size = 0;
+    EXPECT_TRUE(GetTokenInformation(token, TokenUser, buffer, sizeof buffer, &size));
+    CloseHandle(token);
+    wchar_t* text = nullptr;
+    ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(buffer)->User.Sid, &text);
+    const QString user = QString::fromWCharArray(text);
+    LocalFree(text);
+    return user;
+}
+
+// Wine keeps no access list of a file on a Unix file system (it makes one up from the mode bits).
+bool underWine() {
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
+
+// A secret lets this user alone at it from the moment it exists, whatever its folder or the
+// file it replaces allowed; other files keep what their folder gives them.
+TEST(StorageWindows, SecretsAreForThisUserAlone) {
+    if (underWine()) GTEST_SKIP() << "Wine keeps no access lists of files";
+    TempFolder folder;
+    const QString secret = folder.file("login");
+    ASSERT_TRUE(writeAll(secret, "old"));
+    EXPECT_TRUE(accessOf(secret).inherits);
+    EXPECT_TRUE(replaceFile(secret, "hash", {.secret = true}).ok());
+    EXPECT_EQ(readAll(secret), QByteArray("hash"));
+    EXPECT_FALSE(accessOf(secret).inherits);
+    EXPECT_EQ(accessOf(secret).allowed, std::vector<QString>{thisUser()});
+    EXPECT_TRUE(createNewFile(folder.file("new-login"), "hash", {.secret = true}).ok());
+    EXPECT_FALSE(accessOf(folder.file("new-login")).inherits);
+    EXPECT_EQ(accessOf(folder.file("new-login")).allowed, std::vector<QString>{thisUser()});
+
+    EXPECT_TRUE(replaceFile(folder.file("plain"), "x").ok());
+    EXPECT_TRUE(accessOf(folder.file("plain")).inherits);
 }
 
 // A file another program holds open without letting it be replaced: the move fails, the old
