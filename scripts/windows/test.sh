@@ -31,6 +31,20 @@ ctest --test-dir "$out/build" --output-on-failure --timeout 600 -j "${ZQ572_JOBS
 kill "$xvfb_pid"
 xvfb_pid=""
 unset DISPLAY
+# The console's Ctrl+C needs a console, which Wine gives a program on a terminal: the test
+# skips itself under ctest, and runs here on a pseudo-terminal of its own.
+console_log="$out/console_test.log"
+script -qec "$wine_program $(printf %q "$out/build/cli_console_tests.exe")" /dev/null \
+    >"$console_log" 2>&1 || {
+    cat "$console_log"
+    exit 1
+}
+grep -q "PASSED" "$console_log" && ! grep -q "SKIPPED" "$console_log" || {
+    cat "$console_log"
+    echo "the console test did not run" >&2
+    exit 1
+}
+echo "cli_console_tests: passed on a console"
 
 echo "== zq572ctl.exe against the emulator through COM5"
 scripts/setup.sh

@@ -536,7 +536,8 @@ TEST_F(MainWindowTest, FileFailuresSayWhy) {
     w.dialogs.answer(nowhere);
     window().saveFile();
     EXPECT_EQ(w.prompter.texts(),
-              std::vector<QString>{QStringLiteral("文件保存失败!\n文件夹不存在\n") + nowhere});
+              std::vector<QString>{QStringLiteral("文件保存失败!\n文件夹不存在\n") +
+                                   QDir::toNativeSeparators(nowhere)});
 
     w.prompter.shown.clear();
     w.find<QAction>(QStringLiteral("toolsHistory"))->trigger();
@@ -544,7 +545,8 @@ TEST_F(MainWindowTest, FileFailuresSayWhy) {
     w.dialogs.fileManagerStarts = false;
     w.find<QAction>(QStringLiteral("toolsHistory"))->trigger();
     ASSERT_EQ(w.prompter.shown.size(), 1u);
-    EXPECT_TRUE(w.prompter.shown[0].text.endsWith(w.settings.file(QStringLiteral("data/history"))))
+    EXPECT_TRUE(w.prompter.shown[0].text.endsWith(
+        QDir::toNativeSeparators(w.settings.file(QStringLiteral("data/history")))))
         << w.prompter.shown[0].text.toStdString();
 }
 
