@@ -39,7 +39,9 @@ script -qec "$wine_program $(printf %q "$out/build/cli_console_tests.exe")" /dev
     cat "$console_log"
     exit 1
 }
-grep -q "PASSED" "$console_log" && ! grep -q "SKIPPED" "$console_log" || {
+# Wine's console draws through the terminal's escape sequences, between the letters too.
+console_text="$(sed 's/\x1b\[[0-9;?]*[A-Za-z]//g' "$console_log" | tr -d '\r')"
+grep -aq "PASSED" <<<"$console_text" && ! grep -aq "SKIPPED" <<<"$console_text" || {
     cat "$console_log"
     echo "the console test did not run" >&2
     exit 1
