@@ -66,7 +66,8 @@ start_xvfb "$work/xvfb.log"
 "$wine_program" "$instdir/zq572.exe" --no-splash --settings-folder "$(windows_path "$work/s")" \
     --data-folder "$(windows_path "$work/d")" >/dev/null 2>&1 &
 window_pid=$!
-sleep 8
+# The window names its mutex first thing; Wine takes a few seconds to start a Qt program.
+sleep 12
 status=0
 "$wine_program" "$instdir/uninstall.exe" /S "_?=$instdir_win" || status=$?
 ((status != 0)) || fail "the uninstaller ran while the window was open"
