@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zq572"));
     QApplication::setWindowIcon(zq::app::programIcon());
-    zq::app::useScreenFont(app);
+    zq::app::useScreenFont();
     const zq::app::RunningMarker running;
 
     QCommandLineParser parser;
@@ -123,10 +123,11 @@ int main(int argc, char** argv) {
         // Edits the last run did not save are offered back once the window is up; a picture
         // taken with --screenshot, or a start with a file to open, leaves them for the next
         // ordinary start.
-        if (!filesGiven.isEmpty() && !takingScreenshot) {
+        if (takingScreenshot) return;
+        if (!filesGiven.isEmpty()) {
             const QString path = QFileInfo(filesGiven.front()).absoluteFilePath();
             QTimer::singleShot(0, window.get(), [&window, path] { window->openFileAt(path); });
-        } else if (!takingScreenshot) {
+        } else {
             QTimer::singleShot(0, window.get(), [&window] { window->offerRecovery(); });
         }
     };

@@ -7,7 +7,7 @@
 
 namespace zq::app {
 
-void useScreenFont([[maybe_unused]] QApplication& app) {
+void useScreenFont() {
 #ifdef Q_OS_WIN
     QFont font = QApplication::font();
     font.setFamilies(files::chineseFontFamilies());

@@ -1,12 +1,10 @@
 #pragma once
 
-class QApplication;
-
 namespace zq::app {
 
 // Where the system's own interface font has no Chinese (Windows' Segoe UI), the window's texts
 // take the system's Chinese fonts first, so that every caption is drawn in one face rather than
 // in whichever fallback each glyph finds. Elsewhere the system's choice stands.
-void useScreenFont(QApplication& app);
+void useScreenFont();
 
 }  // namespace zq::app
