@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
 namespace zq::files {
 
@@ -57,5 +58,17 @@ inline QStringList planHeader(bool withOptions) {
         names.append(kPlanColumnNames[static_cast<std::size_t>(i)].toString());
     return names;
 }
+
+// Where each column of ours stands in a file's header: the common programming tools take
+// columns by name, in any order, and a file may hold only some of them.
+struct PlanLayout {
+    std::array<qsizetype, kPlanColumnNames.size()> position{};  // -1: the file has no such column
+
+    bool has(PlanColumn column) const { return position[columnIndex(column)] >= 0; }
+};
+
+// The layout of a header that names Location and Frequency, each column at most once (other
+// names are let through and not read); nothing for any other first line.
+std::optional<PlanLayout> planLayout(const QStringList& header);
 
 }  // namespace zq::files

@@ -78,7 +78,7 @@ TEST_F(CsvCommandsTest, UsageErrors) {
     };
     const Case cases[] = {
         {{"--help"}, ExitCode::Success, "export-csv FILE.zml OUT.csv", ""},
-        {{"--help"}, ExitCode::Success, "import-csv IN.csv FILE.zml", ""},
+        {{"--help"}, ExitCode::Success, "import-csv IN.csv FILE.zml [--renumber]", ""},
         {{"export-csv"}, ExitCode::Usage, "", "Usage: zq572ctl export-csv FILE.zml OUT.csv"},
         {{"export-csv", "a.zml"}, ExitCode::Usage, "", "expects a configuration file and a CSV"},
         {{"export-csv", "a.zml", "b.csv", "c"}, ExitCode::Usage, "", "expects a configuration"},
@@ -190,4 +190,38 @@ TEST_F(CsvCommandsTest, AFileKeptInTheHistoryIsNeverChanged) {
     EXPECT_EQ(r.code, ExitCode::Failure);
     EXPECT_TRUE(r.err.contains("is kept in the history and never changed")) << r.err.toStdString();
     EXPECT_EQ(readAll(kept), before);
+}
+
+// A plan that starts at Location 0 is refused with a hint; --renumber takes its rows in file
+// order, and a frequency moved onto the raster is told as a warning line while the import goes on.
+TEST_F(CsvCommandsTest, RenumberAndRasterWarnings) {
+    const QString csv = path("zero.csv");
+    ASSERT_TRUE(writeAll(
+        csv, QByteArray("Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,"
+                        "DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,"
+                        "RPT1CALL,RPT2CALL,DVCODE\n"
+                        "0,,463.553000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,NFM,12.50,,"
+                        "5.0W,,,,,\n"
+                        "1,,463.600000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,NFM,12.50,S,"
+                        "1W,,,,,\n")));
+    const QString file = path("new.zml");
+
+    const Outcome refused = run({"import-csv", csv, file});
+    EXPECT_EQ(refused.code, ExitCode::Failure);
+    EXPECT_EQ(refused.err, csv + ":2: " + QString::fromUtf8("Location“0”不是工作信道（1 到 16）") +
+                               "\nzq572ctl import-csv: --renumber puts the rows in file order "
+                               "into CH01..CH16\n");
+    EXPECT_FALSE(QFileInfo::exists(file));
+
+    const Outcome taken = run({"import-csv", "--renumber", csv, file});
+    ASSERT_EQ(taken.code, ExitCode::Success) << taken.err.toStdString();
+    EXPECT_EQ(taken.err, csv + QString::fromUtf8(":2: 463.553 → 463.555\n"));
+    EXPECT_EQ(taken.out, "2 channels of " + csv + " imported into " + file + "\n");
+    const zq::model::RadioConfiguration config = opened(file);
+    EXPECT_EQ(config.channels[1].field(zq::model::Field::RxFrequency).trimmed(), "463.55500");
+    EXPECT_EQ(config.channels[2].field(zq::model::Field::RxFrequency).trimmed(), "463.60000");
+    EXPECT_EQ(config.settings.bandwidth, "Narrow");
+    EXPECT_TRUE(config.settings.scanEnabled);
+    EXPECT_TRUE(config.settings.scanList[0]);
+    EXPECT_FALSE(config.settings.scanList[1]);
 }
