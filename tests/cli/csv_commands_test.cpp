@@ -2,6 +2,7 @@
 #include "files/configuration_file.h"
 #include "files/history.h"
 #include "model/configuration_diff.h"
+#include "model/number_text.h"
 #include "tests/cli/captured_run.h"
 #include "tests/support/recording_prompter.h"
 #include "tests/support/temp_folder.h"
@@ -105,9 +106,9 @@ TEST_F(CsvCommandsTest, ExportThenImportIntoANewFile) {
     EXPECT_EQ(exported.out, "7 channels of " + golden + " written to " + path("plan.csv") + "\n");
     const QString csv = QString::fromUtf8(readAll(path("plan.csv")));
     EXPECT_TRUE(csv.startsWith(kHeader));
-    EXPECT_TRUE(
-        csv.contains("\r\n4,,458.006250,+,1.000000,Cross,88.5,88.5,754,RN,023,DTCS->DTCS,NFM,6.25,,"
-                     ",,,,,,1,1\r\n"))
+    EXPECT_TRUE(csv.contains(
+        "\r\n4,,458.006250,+,1.000000,Cross,88.5,88.5,754,RN,023,DTCS->DTCS,NFM,6.25,S,"
+        "5.0W,,,,,,1,1\r\n"))
         << csv.toStdString();
 
     // A new file takes the band that holds the plan. The text "测试", which the radio holds as
@@ -160,7 +161,8 @@ TEST_F(CsvCommandsTest, ProblemsAreListedAndNothingIsWritten) {
         EXPECT_EQ(r.code, ExitCode::Failure);
         EXPECT_EQ(r.err, bad + ":2: " + refused + "\n" + bad + ":2: " + refusedTx + "\n" + bad +
                              ":4: " + QString::fromUtf8("Location“17”不是工作信道（1 到 16）") +
-                             "\n");
+                             "\nzq572ctl import-csv: --renumber puts the rows in file order into "
+                             "CH01..CH16\n");
         EXPECT_TRUE(r.out.isEmpty());
     }
     EXPECT_EQ(readAll(file), before);
@@ -218,8 +220,10 @@ TEST_F(CsvCommandsTest, RenumberAndRasterWarnings) {
     EXPECT_EQ(taken.err, csv + QString::fromUtf8(":2: 463.553 → 463.555\n"));
     EXPECT_EQ(taken.out, "2 channels of " + csv + " imported into " + file + "\n");
     const zq::model::RadioConfiguration config = opened(file);
-    EXPECT_EQ(config.channels[1].field(zq::model::Field::RxFrequency).trimmed(), "463.55500");
-    EXPECT_EQ(config.channels[2].field(zq::model::Field::RxFrequency).trimmed(), "463.60000");
+    EXPECT_EQ(zq::model::displayFrequency(config.channels[1].field(zq::model::Field::RxFrequency)),
+              "463.55500");
+    EXPECT_EQ(zq::model::displayFrequency(config.channels[2].field(zq::model::Field::RxFrequency)),
+              "463.60000");
     EXPECT_EQ(config.settings.bandwidth, "Narrow");
     EXPECT_TRUE(config.settings.scanEnabled);
     EXPECT_TRUE(config.settings.scanList[0]);

@@ -2,6 +2,7 @@
 #include "editor/form_state.h"
 #include "editor/texts.h"
 #include "files/channel_plan_row.h"
+#include "files/csv_text.h"
 #include "i18n/language.h"
 #include "model/configuration_diff.h"
 #include "model/number_text.h"
@@ -372,6 +373,9 @@ TEST_F(ChannelPlanTest, BadInputIsReportedAndChangesNothing) {
          {{2, QString::fromUtf8("Frequency \"abc\u2400def\" is not a frequency in MHz")}}},
         {"a file larger than any plan",
          plan({good}) + QByteArray(1024 * 1024, '\n'),
+         {{0, QStringLiteral("the file is too large")}}},
+        {"a million rows",
+         plan({}) + QByteArray("1,,410.000000\n").repeated(1000000),
          {{0, QStringLiteral("the file is too large")}}},
         {"locations that are not working channels",
          plan({planRow({{"Location", "0"}}), planRow({{"Location", "17"}}),
