@@ -6,8 +6,8 @@
 #include "model/value_lists.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -27,6 +27,17 @@ QString planMhz(std::int64_t tenHertz) {
     return model::fixedDecimal(tenHertz * 10, 6);
 }
 
+// Digits with at most one decimal point inside, after an optional minus: "-5.000000".
+bool isPlainNumber(QStringView text) {
+    if (text.startsWith(u'-')) text = text.mid(1);
+    const qsizetype point = text.indexOf(u'.');
+    const auto digits = [](QStringView part) {
+        return !part.isEmpty() && std::all_of(part.begin(), part.end(),
+                                              [](QChar c) { return c >= u'0' && c <= u'9'; });
+    };
+    return point < 0 ? digits(text) : digits(text.left(point)) && digits(text.mid(point + 1));
+}
+
 QString flag(const QString& field) {
     return field == model::kOptionOn ? QStringLiteral("1") : QStringLiteral("0");
 }
@@ -41,11 +52,9 @@ QString flag(const QString& field) {
 // (Name, Comment, the call-sign columns) can be, is written after an apostrophe, as OWASP
 // advises: a spreadsheet shows it as the text it is, and a plan tool keeps it as text.
 QString spreadsheetCell(const QString& cell) {
-    static const QRegularExpression plainNumber(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
-    static const QStringList ownValues{QStringLiteral("+"), QStringLiteral("-"),
-                                       QStringLiteral("->Tone"), QStringLiteral("->DTCS")};
     if (cell.isEmpty() || !QStringView(u"=+-@\t\r").contains(cell.front())) return cell;
-    if (ownValues.contains(cell) || plainNumber.match(cell).hasMatch()) return cell;
+    if (cell == u"+" || cell == u"-" || cell == u"->Tone" || cell == u"->DTCS") return cell;
+    if (isPlainNumber(cell)) return cell;
     return QLatin1Char('\'') + cell;
 }
 

@@ -780,6 +780,8 @@ TEST(ChannelPlanCells, NoCellRunsAsAFormula) {
         {"=HYPERLINK(\"x\")", "'=HYPERLINK(\"x\")"},
         {"+1+cmd|' /C calc'!A0", "'+1+cmd|' /C calc'!A0"},
         {"-1+1", "'-1+1"},
+        {"-1.2.3", "'-1.2.3"},
+        {"--", "'--"},
         {"@SUM(A1)", "'@SUM(A1)"},
         {"\tx", "'\tx"},
         {"\rx", "'\rx"},
