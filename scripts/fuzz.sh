@@ -2,8 +2,9 @@
 # fuzz.sh [SECONDS [libFuzzer options...]]: builds the fuzz targets with clang (libFuzzer, ASan,
 # UBSan) into build-fuzz and runs each for a bounded time (default 60 s each, or
 # ZQ_FUZZ_SECONDS; 0 for no time limit): the configuration-file reader from the golden files,
-# the channel plan import from the plans in tests/files/plans, and a whole read from a scripted radio from the emulator's reads, each also from what its
-# earlier runs found. The options go to both. Fails when a fuzzer finds a crash, a leak, a hang
+# the channel plan import from the plans in tests/files/plans, and a whole read from a scripted
+# radio from the emulator's reads, each also from what its earlier runs found. The options go
+# to every one. Fails when a fuzzer finds a crash, a leak, a hang
 # or undefined behaviour; the input that found it is left in build-fuzz/artifacts/ and shown
 # once more with full stacks.
 #     scripts/fuzz.sh 0 -runs=10000000     # a long search, on one core
