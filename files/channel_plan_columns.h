@@ -43,19 +43,15 @@ inline constexpr std::array<QStringView, 23> kPlanColumnNames{
     u"rToneFreq", u"cToneFreq", u"DtcsCode",  u"DtcsPolarity", u"RxDtcsCode",     u"CrossMode",
     u"Mode",      u"TStep",     u"Skip",      u"Power",        u"Comment",        u"URCALL",
     u"RPT1CALL",  u"RPT2CALL",  u"DVCODE",    u"BusyLock",     u"TailElimination"};
-// A file of the common set alone has no columns after DVCODE.
-inline constexpr int kCommonColumnCount = 21;
 
 constexpr std::size_t columnIndex(PlanColumn column) {
     return static_cast<std::size_t>(column);
 }
 
-// The header line's fields: the common set alone, or with our two columns.
-inline QStringList planHeader(bool withOptions) {
+// The header line's fields, as exported.
+inline QStringList planHeader() {
     QStringList names;
-    const int count = withOptions ? static_cast<int>(kPlanColumnNames.size()) : kCommonColumnCount;
-    for (int i = 0; i < count; ++i)
-        names.append(kPlanColumnNames[static_cast<std::size_t>(i)].toString());
+    for (const QStringView name : kPlanColumnNames) names.append(name.toString());
     return names;
 }
 

@@ -29,7 +29,7 @@ bool isScanned(const model::Settings& settings, int channel) {
 }  // namespace
 
 QByteArray channelPlanCsv(const model::RadioConfiguration& config) {
-    QString text = csvLine(planHeader(true));
+    QString text = csvLine(planHeader());
     for (const int channel : plannedChannels(config))
         text += csvLine(planRow(channel, config.channels[static_cast<std::size_t>(channel)],
                                 config.settings.bandwidth, isScanned(config.settings, channel)));
