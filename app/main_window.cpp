@@ -539,18 +539,27 @@ void MainWindow::importCsv() {
     if (!path) return;
     files::CsvImportResult result;
     change([&] { result = files::importChannelsCsv(form_, *path); });
+    if (!result.ok && result.renumberHelps &&
+        setup_.prompter.askOkCancel(files::renumberQuestion(), editor::kConfirmTitle))
+        change([&] { result = files::importChannelsCsv(form_, *path, {.renumber = true}); });
+    const auto lines = [this](const std::vector<files::CsvProblem>& problems) {
+        QStringList shown;
+        for (const files::CsvProblem& problem : problems)
+            shown.append(problem.line > 0
+                             ? tr("第 %1 行：%2").arg(problem.line).arg(shownText(problem.reason))
+                             : shownText(problem.reason));
+        return shown;
+    };
     if (result.ok) {
-        setup_.prompter.tell(tr("已从 CSV 文件导入 %1 个信道。").arg(result.imported),
+        const QStringList warnings = lines(result.warnings);
+        setup_.prompter.tell(tr("已从 CSV 文件导入 %1 个信道。").arg(result.imported) +
+                                 (warnings.isEmpty() ? QString() : u'\n' + warnings.join(u'\n')),
                              editor::kSystemTitle, editor::MessageIcon::None);
         return;
     }
-    QStringList lines;
-    for (const files::CsvProblem& problem : result.problems)
-        lines.append(problem.line > 0
-                         ? tr("第 %1 行：%2").arg(problem.line).arg(shownText(problem.reason))
-                         : shownText(problem.reason));
-    setup_.prompter.tell(tr("CSV 文件没有导入，信道都没有改变：\n%1").arg(lines.join(u'\n')),
-                         editor::kSystemTitle, editor::MessageIcon::Warning);
+    setup_.prompter.tell(
+        tr("CSV 文件没有导入，信道都没有改变：\n%1").arg(lines(result.problems).join(u'\n')),
+        editor::kSystemTitle, editor::MessageIcon::Warning);
 }
 
 void MainWindow::exportCsv() {

@@ -24,10 +24,12 @@ constexpr std::array kCommands{
     Command{"export-csv", "FILE.zml OUT.csv",
             "writes the working channels of FILE.zml as a channel plan (CSV) for a spreadsheet",
             false, runExportCsv},
-    Command{"import-csv", "IN.csv FILE.zml",
+    Command{"import-csv", "IN.csv FILE.zml [--renumber]",
             "puts the channels of a channel plan (CSV) into FILE.zml (a new configuration when "
             "there is none), each through the channel editor's checks; nothing changes when a "
-            "row is refused, every problem is listed as IN.csv:LINE: reason",
+            "row is refused, every problem is listed as IN.csv:LINE: reason, and a frequency "
+            "moved onto the raster likewise. --renumber puts the rows in file order into "
+            "CH01..CH16 whatever their Location (plans that start at 0)",
             false, runImportCsv},
     Command{"read", "--port DEVICE --out FILE.zml | --port DEVICE... --out-dir DIR [--trace FILE]",
             "reads the radio on DEVICE (a path or COM1..COM4) and saves its configuration; with "

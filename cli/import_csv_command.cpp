@@ -22,7 +22,8 @@ bool isKeptInHistory(const CommandContext& context, const QString& path) {
 }  // namespace
 
 ExitCode runImportCsv(CommandContext& context) {
-    const QStringList& arguments = context.arguments;
+    QStringList arguments = context.arguments;
+    const bool renumber = arguments.removeAll(QStringLiteral("--renumber")) > 0;
     if (arguments.size() != 2 || arguments[0].startsWith(QLatin1Char('-')) ||
         arguments[1].startsWith(QLatin1Char('-'))) {
         context.err << "zq572ctl import-csv: expects a CSV file and a configuration file\n";
@@ -45,15 +46,22 @@ ExitCode runImportCsv(CommandContext& context) {
     }
 
     const files::CsvImportResult result =
-        files::importChannelsCsv(state, csv, {.chooseBand = !exists});
-    if (!result.ok) {
-        for (const files::CsvProblem& problem : result.problems) {
+        files::importChannelsCsv(state, csv, {.chooseBand = !exists, .renumber = renumber});
+    const auto list = [&](const std::vector<files::CsvProblem>& lines) {
+        for (const files::CsvProblem& problem : lines) {
             context.err << csv;
             if (problem.line > 0) context.err << ':' << problem.line;
             context.err << ": " << i18n::shownText(problem.reason) << '\n';
         }
+    };
+    if (!result.ok) {
+        list(result.problems);
+        if (result.renumberHelps)
+            context.err << "zq572ctl import-csv: --renumber puts the rows in file order into "
+                           "CH01..CH16\n";
         return ExitCode::Failure;
     }
+    list(result.warnings);
     // The file named is the one to change, even when an earlier save marked it read-only. A
     // failure has already been told through the prompter.
     if (files::replaceConfiguration(state, configuration) != files::SaveResult::Saved)

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
 namespace zq::files {
 
@@ -42,20 +43,28 @@ inline constexpr std::array<QStringView, 23> kPlanColumnNames{
     u"rToneFreq", u"cToneFreq", u"DtcsCode",  u"DtcsPolarity", u"RxDtcsCode",     u"CrossMode",
     u"Mode",      u"TStep",     u"Skip",      u"Power",        u"Comment",        u"URCALL",
     u"RPT1CALL",  u"RPT2CALL",  u"DVCODE",    u"BusyLock",     u"TailElimination"};
-// A file of the common set alone has no columns after DVCODE.
-inline constexpr int kCommonColumnCount = 21;
 
 constexpr std::size_t columnIndex(PlanColumn column) {
     return static_cast<std::size_t>(column);
 }
 
-// The header line's fields: the common set alone, or with our two columns.
-inline QStringList planHeader(bool withOptions) {
+// The header line's fields, as exported.
+inline QStringList planHeader() {
     QStringList names;
-    const int count = withOptions ? static_cast<int>(kPlanColumnNames.size()) : kCommonColumnCount;
-    for (int i = 0; i < count; ++i)
-        names.append(kPlanColumnNames[static_cast<std::size_t>(i)].toString());
+    for (const QStringView name : kPlanColumnNames) names.append(name.toString());
     return names;
 }
+
+// Where each column of ours stands in a file's header: the common programming tools take
+// columns by name, in any order, and a file may hold only some of them.
+struct PlanLayout {
+    std::array<qsizetype, kPlanColumnNames.size()> position{};  // -1: the file has no such column
+
+    bool has(PlanColumn column) const { return position[columnIndex(column)] >= 0; }
+};
+
+// The layout of a header that names Location and Frequency, each column at most once (other
+// names are let through and not read); nothing for any other first line.
+std::optional<PlanLayout> planLayout(const QStringList& header);
 
 }  // namespace zq::files

@@ -20,13 +20,19 @@ std::vector<int> plannedChannels(const model::RadioConfiguration& config) {
     return channels;
 }
 
+// Whether the radio scans the channel: scan on and the channel in the list (CH16 never is).
+bool isScanned(const model::Settings& settings, int channel) {
+    return settings.scanEnabled && channel <= model::kScanListSize &&
+           settings.scanList[static_cast<std::size_t>(channel - 1)];
+}
+
 }  // namespace
 
 QByteArray channelPlanCsv(const model::RadioConfiguration& config) {
-    QString text = csvLine(planHeader(true));
+    QString text = csvLine(planHeader());
     for (const int channel : plannedChannels(config))
         text += csvLine(planRow(channel, config.channels[static_cast<std::size_t>(channel)],
-                                config.settings.bandwidth));
+                                config.settings.bandwidth, isScanned(config.settings, channel)));
     return text.toUtf8();
 }
 

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -26,13 +27,39 @@ QString planMhz(std::int64_t tenHertz) {
     return model::fixedDecimal(tenHertz * 10, 6);
 }
 
+// Digits with at most one decimal point inside, after an optional minus: "-5.000000".
+bool isPlainNumber(QStringView text) {
+    if (text.startsWith(u'-')) text = text.mid(1);
+    const qsizetype point = text.indexOf(u'.');
+    const auto digits = [](QStringView part) {
+        return !part.isEmpty() && std::all_of(part.begin(), part.end(),
+                                              [](QChar c) { return c >= u'0' && c <= u'9'; });
+    };
+    return point < 0 ? digits(text) : digits(text.left(point)) && digits(text.mid(point + 1));
+}
+
 QString flag(const QString& field) {
     return field == model::kOptionOn ? QStringLiteral("1") : QStringLiteral("0");
 }
 
 }  // namespace
 
-QStringList planRow(int channel, const model::ChannelRecord& record, QStringView bandwidth) {
+// A spreadsheet runs a cell that starts with =, +, -, @, a tab or a CR as a formula, which a
+// plan passed around must never do. The numeric and enumerated columns stay as the common tools
+// write and expect them: a plain number (negative or not) is a number to a spreadsheet too, and
+// the few fixed values that start so ("+" and "-" in Duplex, "->Tone" and "->DTCS" in CrossMode)
+// come from our own lists, never from what was typed. Any other such cell, which only free text
+// (Name, Comment, the call-sign columns) can be, is written after an apostrophe, as OWASP
+// advises: a spreadsheet shows it as the text it is, and a plan tool keeps it as text.
+QString spreadsheetCell(const QString& cell) {
+    if (cell.isEmpty() || !QStringView(u"=+-@\t\r").contains(cell.front())) return cell;
+    if (cell == u"+" || cell == u"-" || cell == u"->Tone" || cell == u"->DTCS") return cell;
+    if (isPlainNumber(cell)) return cell;
+    return QLatin1Char('\'') + cell;
+}
+
+QStringList planRow(int channel, const model::ChannelRecord& record, QStringView bandwidth,
+                    bool scanned) {
     QStringList row;
     for (std::size_t i = 0; i < kPlanColumnNames.size(); ++i) row.append(QString());
     const auto set = [&row](C column, const QString& text) {
@@ -65,23 +92,44 @@ QStringList planRow(int channel, const model::ChannelRecord& record, QStringView
 
     set(C::Mode, bandwidth == model::kBandwidths[1] ? QStringLiteral("NFM") : QStringLiteral("FM"));
     set(C::TStep, rx % kRaster625 == 0 ? QStringLiteral("6.25") : QStringLiteral("5.00"));
+    set(C::Skip, scanned ? QString() : QStringLiteral("S"));
+    set(C::Power, kPlanPower.toString());
     set(C::BusyLock, flag(record.field(Field::BusyLock)));
     set(C::TailElimination, flag(record.field(Field::TailElimination)));
+    for (QString& cell : row) cell = spreadsheetCell(cell);
     return row;
 }
 
 namespace {
 
+// What a new channel holds in the common tools, for the columns a file leaves out.
+QString missingColumnText(C column) {
+    switch (column) {
+        case C::RToneFreq:
+        case C::CToneFreq:
+            return QStringLiteral("88.5");
+        case C::DtcsCode:
+        case C::RxDtcsCode:
+            return QStringLiteral("023");
+        case C::DtcsPolarity:
+            return QStringLiteral("NN");
+        case C::CrossMode:
+            return QStringLiteral("Tone->Tone");
+        default:
+            return {};
+    }
+}
+
 class RowReader {
   public:
-    explicit RowReader(const QStringList& fields) : fields_(fields) {}
+    RowReader(const QStringList& fields, const PlanLayout& layout)
+        : fields_(fields), layout_(layout) {}
 
-    const QString& text(C column) const {
-        return fields_[static_cast<qsizetype>(columnIndex(column))];
+    QString text(C column) const {
+        return has(column) ? fields_[layout_.position[columnIndex(column)]]
+                           : missingColumnText(column);
     }
-    bool has(C column) const {
-        return static_cast<qsizetype>(columnIndex(column)) < fields_.size();
-    }
+    bool has(C column) const { return layout_.has(column); }
     QString name(C column) const { return kPlanColumnNames[columnIndex(column)].toString(); }
 
     // A frequency or an offset in MHz, in the radio's unit of 10 Hz.
@@ -110,6 +158,7 @@ class RowReader {
 
   private:
     const QStringList& fields_;
+    const PlanLayout& layout_;
 };
 
 // The text a frequency entry shows: "446.00625".
@@ -117,24 +166,38 @@ QString entryFrequency(std::int64_t tenHertz) {
     return model::fixedDecimal(tenHertz, 5, 3);
 }
 
+// Skip: "" scanned, "S" skipped; "P" (a priority channel of the scan) is scanned too, the radio's
+// own priority channel being a setting of the whole scan.
+std::optional<bool> scannedOf(RowReader& reader) {
+    if (!reader.has(C::Skip)) return std::nullopt;
+    const QString skip = reader.text(C::Skip);
+    if (skip.isEmpty() || skip == u"P") return true;
+    if (skip == u"S") return false;
+    reader.problem(QCoreApplication::translate("zq572", "Skip“%1”不是 \"\"、S 或 P").arg(skip));
+    return std::nullopt;
+}
+
+// Mode: FM is the radio's wide bandwidth, NFM its narrow one; it has no other.
+std::optional<QString> bandwidthOf(RowReader& reader) {
+    const QString mode = reader.text(C::Mode);
+    if (mode.isEmpty()) return std::nullopt;
+    if (mode == u"FM") return model::kBandwidths[0].toString();
+    if (mode == u"NFM") return model::kBandwidths[1].toString();
+    reader.problem(
+        QCoreApplication::translate("zq572", "Mode“%1”是对讲机没有的方式（只有 FM 和 NFM）")
+            .arg(mode));
+    return std::nullopt;
+}
+
 }  // namespace
 
-ParsedRow parsePlanRow(const QStringList& fields) {
-    RowReader reader(fields);
+ParsedRow parsePlanRow(const QStringList& fields, const PlanLayout& layout) {
+    RowReader reader(fields, layout);
     ChannelRequest request;
-
-    bool isNumber = false;
-    const int location = reader.text(C::Location).trimmed().toInt(&isNumber);
-    if (isNumber && location >= 1 && location <= model::kRowsPerView) {
-        request.location = location;
-    } else {
-        reader.problem(QCoreApplication::translate("zq572", "Location“%1”不是工作信道（1 到 16）")
-                           .arg(reader.text(C::Location)));
-    }
 
     const std::optional<std::int64_t> rx = reader.mhz(C::Frequency);
     std::optional<std::int64_t> tx;
-    const QString& duplex = reader.text(C::Duplex);
+    const QString duplex = reader.text(C::Duplex);
     if (duplex.isEmpty()) {
         tx = rx;
     } else if (duplex == u"+" || duplex == u"-") {
@@ -168,6 +231,8 @@ ParsedRow parsePlanRow(const QStringList& fields) {
     }
     request.busyLock = reader.option(C::BusyLock);
     request.tailElimination = reader.option(C::TailElimination);
+    request.bandwidth = bandwidthOf(reader);
+    request.scanned = scannedOf(reader);
     return {request, reader.problems};
 }
 

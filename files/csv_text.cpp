@@ -19,11 +19,17 @@ qsizetype lineEndAt(QStringView text, qsizetype i) {
 
 class CsvReader {
   public:
-    explicit CsvReader(QStringView text) : text_(text) {}
+    CsvReader(QStringView text, CommentLines comments) : text_(text), comments_(comments) {}
 
     std::vector<CsvRecord> records() {
         std::vector<CsvRecord> result;
-        while (i_ < text_.size()) result.push_back(record());
+        while (i_ < text_.size()) {
+            if (comments_ == CommentLines::Skipped && peek() == u'#') {
+                skipRestOfLine();
+                continue;
+            }
+            result.push_back(record());
+        }
         return result;
     }
 
@@ -86,6 +92,7 @@ class CsvReader {
     }
 
     QStringView text_;
+    CommentLines comments_;
     qsizetype i_ = 0;
     int line_ = 1;
 };
@@ -98,8 +105,8 @@ bool needsQuotes(const QString& field) {
 
 }  // namespace
 
-std::vector<CsvRecord> readCsv(QStringView text) {
-    return CsvReader(text).records();
+std::vector<CsvRecord> readCsv(QStringView text, CommentLines comments) {
+    return CsvReader(text, comments).records();
 }
 
 QString csvLine(const QStringList& fields) {

@@ -23,10 +23,14 @@ struct CsvRecord {
 // end at the very end starts no further record. A quote inside an unquoted field is taken as a
 // character, as spreadsheets do; text after a closing quote and a quote left open are errors
 // of that record, and reading goes on at the next line.
-std::vector<CsvRecord> readCsv(QStringView text);
+// With CommentLines::Skipped, a line that starts with '#' where a record would start is no
+// record at all (its quotes and commas are not read), as channel plans mark their notes.
+enum class CommentLines { Read, Skipped };
+std::vector<CsvRecord> readCsv(QStringView text, CommentLines comments = CommentLines::Read);
 
 // One record as a line, ended by CR LF; a field holding a comma, a quote or a line break is
-// quoted, its quotes doubled.
+// quoted, its quotes doubled, and no other field is (as the common programming tools write
+// their plans, which read either line end).
 QString csvLine(const QStringList& fields);
 
 }  // namespace zq::files

@@ -628,8 +628,32 @@
         <translation>The settings folder cannot be used</translation>
     </message>
     <message>
-        <source>不是信道表：第一行必须是 %1（后面可以再加 ,%2）</source>
-        <translation>not a channel plan: the first line must be %1 (optionally followed by ,%2)</translation>
+        <source>不是信道表：标题行必须有 Location 和 Frequency 两列，每列名只出现一次</source>
+        <translation>not a channel plan: the header line must name the columns Location and Frequency, each name once</translation>
+    </message>
+    <message>
+        <source>Mode %1 与第 %2 行的 %3 不同：带宽是整机的设置，各行必须相同</source>
+        <translation>Mode %1 differs from %3 on line %2: the bandwidth is the whole radio's, the same on every row</translation>
+    </message>
+    <message>
+        <source>Mode“%1”是对讲机没有的方式（只有 FM 和 NFM）</source>
+        <translation>Mode &quot;%1&quot; is not one the radio has (only FM and NFM)</translation>
+    </message>
+    <message>
+        <source>Skip“%1”不是 &quot;&quot;、S 或 P</source>
+        <translation>Skip &quot;%1&quot; is not &quot;&quot;, S or P</translation>
+    </message>
+    <message>
+        <source>CH%1 不能加入扫描（只有 CH01～CH%2 可以扫描），按 S 导入</source>
+        <translation>CH%1 cannot be in the scan list (only CH01 to CH%2 can be scanned); taken as S</translation>
+    </message>
+    <message>
+        <source>信道表有 %1 行，而工作信道只有 %2 个</source>
+        <translation>the plan has %1 rows, the radio %2 working channels</translation>
+    </message>
+    <message>
+        <source>信道表中有 Location 不在 1 到 %1 之间（有的信道表从 0 开始）。按文件中的顺序把各行导入 CH01、CH02……吗？</source>
+        <translation>Some Locations of the plan are not 1 to %1 (some plans start at 0). Import the rows in file order into CH01, CH02, …?</translation>
     </message>
     <message>
         <source>本行有 %1 个字段，而第一行有 %2 个</source>

@@ -2,8 +2,9 @@
 # fuzz.sh [SECONDS [libFuzzer options...]]: builds the fuzz targets with clang (libFuzzer, ASan,
 # UBSan) into build-fuzz and runs each for a bounded time (default 60 s each, or
 # ZQ_FUZZ_SECONDS; 0 for no time limit): the configuration-file reader from the golden files,
-# and a whole read from a scripted radio from the emulator's reads, each also from what its
-# earlier runs found. The options go to both. Fails when a fuzzer finds a crash, a leak, a hang
+# the channel plan import from the plans in tests/files/plans, and a whole read from a scripted
+# radio from the emulator's reads, each also from what its earlier runs found. The options go
+# to every one. Fails when a fuzzer finds a crash, a leak, a hang
 # or undefined behaviour; the input that found it is left in build-fuzz/artifacts/ and shown
 # once more with full stacks.
 #     scripts/fuzz.sh 0 -runs=10000000     # a long search, on one core
@@ -17,7 +18,7 @@ sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-om
 CC=clang CXX=clang++ cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DBUILD_TESTING=OFF -DZQ_FUZZ=ON -DZQ_WERROR=OFF \
     -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link $sanitizers" >/dev/null
-cmake --build "$dir" --target zml_open_fuzz read_fuzz --parallel "$(nproc)"
+cmake --build "$dir" --target zml_open_fuzz channel_plan_import_fuzz read_fuzz --parallel "$(nproc)"
 mkdir -p "$dir/artifacts"
 
 # Recording where every block was allocated took a sixth of each run's time, and filling every
@@ -52,6 +53,8 @@ fuzz() {
 options=("$@")
 status=0
 fuzz zml_open_fuzz "$dir/files/zml_open_fuzz" 65536 "$top"/tests/files/golden/*.zml || status=1
+fuzz channel_plan_import_fuzz "$dir/files/channel_plan_import_fuzz" 8192 \
+    "$top"/tests/files/plans/*.csv || status=1
 # A whole read's script is about 1.3 KB; the room beyond lets answers grow long.
 fuzz read_fuzz "$dir/tests/fuzz/read_fuzz" 4096 "$top"/tests/fuzz/read_seeds/* || status=1
 exit "$status"

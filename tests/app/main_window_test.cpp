@@ -8,6 +8,7 @@
 #include "app/help_window.h"
 #include "editor/texts.h"
 #include "editor/values_held.h"
+#include "files/channel_plan_csv.h"
 #include "files/configuration_file.h"
 #include "link/settings_file.h"
 #include "transfer/transfer_observer.h"
@@ -517,6 +518,35 @@ TEST_F(MainWindowTest, ChannelPlansGoOutAndComeBackAsCsv) {
     EXPECT_TRUE(w.prompter.shown[1].text.startsWith(
         QStringLiteral("CSV 文件没有导入，信道都没有改变：\n第 2 行：")))
         << w.prompter.shown[1].text.toStdString();
+}
+
+// A plan numbered from 0 brings the question whether to number its rows in file order: Cancel
+// changes nothing, OK imports them into CH01.. and lists the frequencies moved onto the raster.
+TEST_F(MainWindowTest, APlanFromLocationZeroIsNumberedOnRequest) {
+    const QString plan = w.settings.file(QStringLiteral("zero.csv"));
+    writeAll(plan, "Location,Frequency,Mode,Power\n0,410.003,NFM,5.0W\n1,410.5,NFM,1W\n");
+    w.dialogs.answer(plan);
+    w.prompter.answer(false);
+    w.find<QAction>(QStringLiteral("toolsImportCsv"))->trigger();
+    ASSERT_EQ(w.prompter.shown.size(), 2u);
+    EXPECT_TRUE(w.prompter.shown[0].question);
+    EXPECT_EQ(w.prompter.shown[0].text, files::renumberQuestion());
+    EXPECT_TRUE(w.prompter.shown[1].text.startsWith(
+        QStringLiteral("CSV 文件没有导入，信道都没有改变：\n第 2 行：Location“0”")));
+    EXPECT_EQ(rowCell(1, 1), QString());
+
+    w.prompter.shown.clear();
+    w.dialogs.answer(plan);
+    w.prompter.answer(true);
+    w.find<QAction>(QStringLiteral("toolsImportCsv"))->trigger();
+    ASSERT_EQ(w.prompter.shown.size(), 2u);
+    EXPECT_EQ(w.prompter.shown[1].text,
+              QStringLiteral("已从 CSV 文件导入 2 个信道。\n第 2 行：410.003 → 410.005"));
+    EXPECT_EQ(rowCell(1, 1), QStringLiteral("410.00500"));
+    EXPECT_EQ(rowCell(2, 1), QStringLiteral("410.50000"));
+    EXPECT_EQ(w.find<QComboBox>(QStringLiteral("Combo13"))->currentText(),
+              QStringLiteral("Narrow"));
+    expectWindowShowsForm(window());
 }
 
 TEST_F(MainWindowTest, PortMenuTicksTheChoiceStoresItAndNamesTheDevice) {

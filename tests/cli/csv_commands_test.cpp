@@ -2,6 +2,7 @@
 #include "files/configuration_file.h"
 #include "files/history.h"
 #include "model/configuration_diff.h"
+#include "model/number_text.h"
 #include "tests/cli/captured_run.h"
 #include "tests/support/recording_prompter.h"
 #include "tests/support/temp_folder.h"
@@ -78,7 +79,7 @@ TEST_F(CsvCommandsTest, UsageErrors) {
     };
     const Case cases[] = {
         {{"--help"}, ExitCode::Success, "export-csv FILE.zml OUT.csv", ""},
-        {{"--help"}, ExitCode::Success, "import-csv IN.csv FILE.zml", ""},
+        {{"--help"}, ExitCode::Success, "import-csv IN.csv FILE.zml [--renumber]", ""},
         {{"export-csv"}, ExitCode::Usage, "", "Usage: zq572ctl export-csv FILE.zml OUT.csv"},
         {{"export-csv", "a.zml"}, ExitCode::Usage, "", "expects a configuration file and a CSV"},
         {{"export-csv", "a.zml", "b.csv", "c"}, ExitCode::Usage, "", "expects a configuration"},
@@ -105,9 +106,9 @@ TEST_F(CsvCommandsTest, ExportThenImportIntoANewFile) {
     EXPECT_EQ(exported.out, "7 channels of " + golden + " written to " + path("plan.csv") + "\n");
     const QString csv = QString::fromUtf8(readAll(path("plan.csv")));
     EXPECT_TRUE(csv.startsWith(kHeader));
-    EXPECT_TRUE(
-        csv.contains("\r\n4,,458.006250,+,1.000000,Cross,88.5,88.5,754,RN,023,DTCS->DTCS,NFM,6.25,,"
-                     ",,,,,,1,1\r\n"))
+    EXPECT_TRUE(csv.contains(
+        "\r\n4,,458.006250,+,1.000000,Cross,88.5,88.5,754,RN,023,DTCS->DTCS,NFM,6.25,S,"
+        "5.0W,,,,,,1,1\r\n"))
         << csv.toStdString();
 
     // A new file takes the band that holds the plan. The text "测试", which the radio holds as
@@ -160,7 +161,8 @@ TEST_F(CsvCommandsTest, ProblemsAreListedAndNothingIsWritten) {
         EXPECT_EQ(r.code, ExitCode::Failure);
         EXPECT_EQ(r.err, bad + ":2: " + refused + "\n" + bad + ":2: " + refusedTx + "\n" + bad +
                              ":4: " + QString::fromUtf8("Location“17”不是工作信道（1 到 16）") +
-                             "\n");
+                             "\nzq572ctl import-csv: --renumber puts the rows in file order into "
+                             "CH01..CH16\n");
         EXPECT_TRUE(r.out.isEmpty());
     }
     EXPECT_EQ(readAll(file), before);
@@ -190,4 +192,40 @@ TEST_F(CsvCommandsTest, AFileKeptInTheHistoryIsNeverChanged) {
     EXPECT_EQ(r.code, ExitCode::Failure);
     EXPECT_TRUE(r.err.contains("is kept in the history and never changed")) << r.err.toStdString();
     EXPECT_EQ(readAll(kept), before);
+}
+
+// A plan that starts at Location 0 is refused with a hint; --renumber takes its rows in file
+// order, and a frequency moved onto the raster is told as a warning line while the import goes on.
+TEST_F(CsvCommandsTest, RenumberAndRasterWarnings) {
+    const QString csv = path("zero.csv");
+    ASSERT_TRUE(writeAll(
+        csv, QByteArray("Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,"
+                        "DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,"
+                        "RPT1CALL,RPT2CALL,DVCODE\n"
+                        "0,,463.553000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,NFM,12.50,,"
+                        "5.0W,,,,,\n"
+                        "1,,463.600000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,NFM,12.50,S,"
+                        "1W,,,,,\n")));
+    const QString file = path("new.zml");
+
+    const Outcome refused = run({"import-csv", csv, file});
+    EXPECT_EQ(refused.code, ExitCode::Failure);
+    EXPECT_EQ(refused.err, csv + ":2: " + QString::fromUtf8("Location“0”不是工作信道（1 到 16）") +
+                               "\nzq572ctl import-csv: --renumber puts the rows in file order "
+                               "into CH01..CH16\n");
+    EXPECT_FALSE(QFileInfo::exists(file));
+
+    const Outcome taken = run({"import-csv", "--renumber", csv, file});
+    ASSERT_EQ(taken.code, ExitCode::Success) << taken.err.toStdString();
+    EXPECT_EQ(taken.err, csv + QString::fromUtf8(":2: 463.553 → 463.555\n"));
+    EXPECT_EQ(taken.out, "2 channels of " + csv + " imported into " + file + "\n");
+    const zq::model::RadioConfiguration config = opened(file);
+    EXPECT_EQ(zq::model::displayFrequency(config.channels[1].field(zq::model::Field::RxFrequency)),
+              "463.55500");
+    EXPECT_EQ(zq::model::displayFrequency(config.channels[2].field(zq::model::Field::RxFrequency)),
+              "463.60000");
+    EXPECT_EQ(config.settings.bandwidth, "Narrow");
+    EXPECT_TRUE(config.settings.scanEnabled);
+    EXPECT_TRUE(config.settings.scanList[0]);
+    EXPECT_FALSE(config.settings.scanList[1]);
 }

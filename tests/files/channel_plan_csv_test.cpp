@@ -1,6 +1,8 @@
 #include "files/channel_plan_csv.h"
 #include "editor/form_state.h"
 #include "editor/texts.h"
+#include "files/channel_plan_row.h"
+#include "files/csv_text.h"
 #include "i18n/language.h"
 #include "model/configuration_diff.h"
 #include "model/number_text.h"
@@ -52,9 +54,9 @@ const QString kCommonHeader = QStringLiteral(
     "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
     "RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE");
 const QString kHeader = kCommonHeader + QStringLiteral(",BusyLock,TailElimination");
-const QString kNotAPlan = QStringLiteral("not a channel plan: the first line must be ") +
-                          kCommonHeader +
-                          QStringLiteral(" (optionally followed by ,BusyLock,TailElimination)");
+const QString kNotAPlan = QStringLiteral(
+    "not a channel plan: the header line must name the columns Location and Frequency, each "
+    "name once");
 
 // A channel typed into the editor's panel, and the row it is exported as.
 struct Typed {
@@ -71,34 +73,34 @@ struct Typed {
 // Every pair of tones the radio holds, in band 450-470MHz with narrow bandwidth.
 const Typed kEveryKind[] = {
     {1, "455.12500", "455.12500", "OFF", "OFF", false, true,
-     "1,,455.125000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,NFM,6.25,,,,,,,,0,1"},
+     "1,,455.125000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,NFM,6.25,S,5.0W,,,,,,0,1"},
     {2, "456.00000", "", "67.0", "", false, false,  // receive only
-     "2,,456.000000,off,0.000000,Cross,88.5,67.0,023,NN,023,->Tone,NFM,6.25,,,,,,,,0,0"},
+     "2,,456.000000,off,0.000000,Cross,88.5,67.0,023,NN,023,->Tone,NFM,6.25,S,5.0W,,,,,,0,0"},
     {3, "457.50000", "457.50000", "OFF", "100.0", true, false,
-     "3,,457.500000,,0.000000,Tone,100.0,88.5,023,NN,023,Tone->Tone,NFM,6.25,,,,,,,,1,0"},
+     "3,,457.500000,,0.000000,Tone,100.0,88.5,023,NN,023,Tone->Tone,NFM,6.25,S,5.0W,,,,,,1,0"},
     {4, "458.00625", "458.00625", "131.8", "131.8", false, false,
-     "4,,458.006250,,0.000000,TSQL,131.8,131.8,023,NN,023,Tone->Tone,NFM,6.25,,,,,,,,0,0"},
+     "4,,458.006250,,0.000000,TSQL,131.8,131.8,023,NN,023,Tone->Tone,NFM,6.25,S,5.0W,,,,,,0,0"},
     {5, "459.01250", "464.01250", "250.3", "100.0", false, false,
-     "5,,459.012500,+,5.000000,Cross,100.0,250.3,023,NN,023,Tone->Tone,NFM,6.25,,,,,,,,0,0"},
+     "5,,459.012500,+,5.000000,Cross,100.0,250.3,023,NN,023,Tone->Tone,NFM,6.25,S,5.0W,,,,,,0,0"},
     {6, "460.00000", "460.00000", "D051N", "D051N", false, false,
-     "6,,460.000000,,0.000000,DTCS,88.5,88.5,051,NN,051,Tone->Tone,NFM,6.25,,,,,,,,0,0"},
+     "6,,460.000000,,0.000000,DTCS,88.5,88.5,051,NN,051,Tone->Tone,NFM,6.25,S,5.0W,,,,,,0,0"},
     {7, "461.02500", "461.02500", "D754N", "D754I", false, false,
-     "7,,461.025000,,0.000000,DTCS,88.5,88.5,754,RN,754,Tone->Tone,NFM,6.25,,,,,,,,0,0"},
+     "7,,461.025000,,0.000000,DTCS,88.5,88.5,754,RN,754,Tone->Tone,NFM,6.25,S,5.0W,,,,,,0,0"},
     {8, "467.00000", "462.00000", "D131I", "D114N", false, false,
-     "8,,467.000000,-,5.000000,Cross,88.5,88.5,114,NR,131,DTCS->DTCS,NFM,6.25,,,,,,,,0,0"},
+     "8,,467.000000,-,5.000000,Cross,88.5,88.5,114,NR,131,DTCS->DTCS,NFM,6.25,S,5.0W,,,,,,0,0"},
     {9, "463.00000", "463.00000", "OFF", "D025I", false, false,
-     "9,,463.000000,,0.000000,Cross,88.5,88.5,025,RN,025,DTCS->,NFM,6.25,,,,,,,,0,0"},
+     "9,,463.000000,,0.000000,Cross,88.5,88.5,025,RN,025,DTCS->,NFM,6.25,S,5.0W,,,,,,0,0"},
     {10, "464.00000", "464.00000", "D026N", "OFF", false, false,
-     "10,,464.000000,,0.000000,Cross,88.5,88.5,023,NN,026,->DTCS,NFM,6.25,,,,,,,,0,0"},
+     "10,,464.000000,,0.000000,Cross,88.5,88.5,023,NN,026,->DTCS,NFM,6.25,S,5.0W,,,,,,0,0"},
     {11, "465.00000", "465.00000", "71.9", "OFF", false, false,
-     "11,,465.000000,,0.000000,Cross,88.5,71.9,023,NN,023,->Tone,NFM,6.25,,,,,,,,0,0"},
+     "11,,465.000000,,0.000000,Cross,88.5,71.9,023,NN,023,->Tone,NFM,6.25,S,5.0W,,,,,,0,0"},
     {12, "466.00000", "466.00000", "77.0", "D032N", false, false,
-     "12,,466.000000,,0.000000,Cross,88.5,77.0,032,NN,032,DTCS->Tone,NFM,6.25,,,,,,,,0,0"},
+     "12,,466.000000,,0.000000,Cross,88.5,77.0,032,NN,032,DTCS->Tone,NFM,6.25,S,5.0W,,,,,,0,0"},
     {13, "468.00000", "468.00000", "D043I", "69.3", false, false,
-     "13,,468.000000,,0.000000,Cross,69.3,88.5,023,NR,043,Tone->DTCS,NFM,6.25,,,,,,,,0,0"},
+     "13,,468.000000,,0.000000,Cross,69.3,88.5,023,NR,043,Tone->DTCS,NFM,6.25,S,5.0W,,,,,,0,0"},
     // A tone outside the list, which the entry takes as typed; a frequency on 5 kHz.
     {15, "469.99000", "469.99000", "159.8", "159.8", true, true,
-     "15,,469.990000,,0.000000,TSQL,159.8,159.8,023,NN,023,Tone->Tone,NFM,5.00,,,,,,,,1,1"},
+     "15,,469.990000,,0.000000,TSQL,159.8,159.8,023,NN,023,Tone->Tone,NFM,5.00,S,5.0W,,,,,,1,1"},
 };
 
 void typeChannel(FormState& form, int row, const QString& rx, const QString& tx,
@@ -217,8 +219,8 @@ TEST_F(ChannelPlanTest, RoundTripIntoANewConfigurationGivesTheSameChannels) {
     EXPECT_EQ(workingChannelDifferences(form.configuration(), fresh.configuration()),
               std::vector<QString>{});
     EXPECT_TRUE(prompter.shown.empty());
-    // Mode is the radio-wide bandwidth's: importing does not change it.
-    EXPECT_EQ(fresh.combo(SettingCombo::Bandwidth).text, "Wide");
+    // Every row's Mode is NFM: the radio-wide bandwidth becomes narrow.
+    EXPECT_EQ(fresh.combo(SettingCombo::Bandwidth).text, "Narrow");
 }
 
 TEST_F(ChannelPlanTest, ImportReadsTheColumnsAsOtherProgramsWriteThem) {
@@ -298,9 +300,11 @@ TEST_F(ChannelPlanTest, ImportReplacesOnlyTheChannelsItNames) {
 
     // Without our two columns, channel 1 keeps its busy lock and tail elimination.
     const CsvImportResult result = importBytes(
-        form, plan({planRow({{"Location", "1"}, {"Frequency", "411.000000"}}, false),
-                    planRow({{"Location", "3"}, {"Tone", "Tone"}, {"rToneFreq", "88.5"}}, false)},
-                   false));
+        form,
+        plan({planRow({{"Location", "1"}, {"Frequency", "411.000000"}, {"Skip", "S"}}, false),
+              planRow({{"Location", "3"}, {"Tone", "Tone"}, {"rToneFreq", "88.5"}, {"Skip", "S"}},
+                      false)},
+             false));
     ASSERT_TRUE(result.ok);
     EXPECT_EQ(result.imported, 2);
     EXPECT_TRUE(prompter.shown.empty());
@@ -332,7 +336,15 @@ TEST_F(ChannelPlanTest, BadInputIsReportedAndChangesNothing) {
     const Case cases[] = {
         {"a missing file", QByteArray(), {{0, "the file does not exist"}}},
         {"an empty file", "", {{1, kNotAPlan}}},
-        {"another header", "Location,Name,Frequency\r\n1,,410.0\r\n", {{1, kNotAPlan}}},
+        {"a header without Frequency", "Location,Name,Freq\r\n1,,410.0\r\n", {{1, kNotAPlan}}},
+        {"a column named twice",
+         "Location,Frequency,Frequency\r\n1,410.0,410.0\r\n",
+         {{1, kNotAPlan}}},
+        {"binary", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 20), {{1, kNotAPlan}}},
+        {"a quote left open in the header", "Location,\"Frequency\r\n1,410\r\n", {{1, kNotAPlan}}},
+        {"a quote left open in the last row",
+         plan({good, "3,,\"410.000000,,0\r\n"}),
+         {{3, "a quoted field is not closed"}}},
         {"a header in another case", plan({}).toLower(), {{1, kNotAPlan}}},
         {"the header alone", plan({}), {}, 0},
         {"a byte order mark, quoted fields, commas and doubled quotes in a comment",
@@ -361,6 +373,9 @@ TEST_F(ChannelPlanTest, BadInputIsReportedAndChangesNothing) {
          {{2, QString::fromUtf8("Frequency \"abc\u2400def\" is not a frequency in MHz")}}},
         {"a file larger than any plan",
          plan({good}) + QByteArray(1024 * 1024, '\n'),
+         {{0, QStringLiteral("the file is too large")}}},
+        {"a million rows",
+         plan({}) + QByteArray("1,,410.000000\n").repeated(1000000),
          {{0, QStringLiteral("the file is too large")}}},
         {"locations that are not working channels",
          plan({planRow({{"Location", "0"}}), planRow({{"Location", "17"}}),
@@ -482,4 +497,296 @@ TEST_F(ChannelPlanTest, TenThousandRowsAreReportedQuickly) {
     EXPECT_EQ(result.problems.back(),
               (CsvProblem{10001, "Location \"10016\" is not a working channel (1 to 16)"}));
     EXPECT_EQ(form.configuration(), before);
+}
+
+namespace {
+
+// A plan as the common programming tools write one: their 21 columns only, numbered from 0,
+// every row with a Power, quotes only around a field that needs them.
+const char* const kToolHeader =
+    "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
+    "RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE";
+const char* const kToolRows[] = {
+    "0,Rep,463.275000,+,5.000000,Tone,100.0,88.5,023,NN,023,Tone->Tone,NFM,12.50,,5.0W,,,,,",
+    "1,\"Base, yard\",462.550000,,0.000000,TSQL,88.5,131.8,023,NN,023,Tone->Tone,NFM,12.50,S,1W,"
+    "\"said \"\"hi\"\"\",,,,",
+    "2,Dcs,462.600000,,0.000000,DTCS,88.5,88.5,754,RN,754,Tone->Tone,NFM,12.50,P,High,,,,,",
+};
+
+QByteArray toolPlan(const char* lineEnd) {
+    QByteArray bytes = QByteArray(kToolHeader) + lineEnd;
+    for (const char* row : kToolRows) bytes += QByteArray(row) + lineEnd;
+    return bytes;
+}
+
+struct ExpectedChannel {
+    int row;
+    const char* rx;
+    const char* tx;
+    const char* rxTone;
+    const char* txTone;
+};
+
+void expectChannels(const FormState& form, const std::vector<ExpectedChannel>& channels,
+                    const std::string& name) {
+    for (const ExpectedChannel& c : channels) {
+        const zq::model::ChannelRecord& r = form.record(c.row);
+        EXPECT_EQ(zq::model::displayFrequency(r.field(Field::RxFrequency)), c.rx) << name;
+        EXPECT_EQ(zq::model::displayFrequency(r.field(Field::TxFrequency)), c.tx) << name;
+        EXPECT_EQ(r.field(Field::RxTone).trimmed(), c.rxTone) << name;
+        EXPECT_EQ(r.field(Field::TxTone).trimmed(), c.txTone) << name;
+    }
+}
+
+std::vector<int> scannedChannels(const FormState& form) {
+    std::vector<int> channels;
+    if (!form.check(SettingCheck::ScanEnabled).checked) return channels;
+    for (int box = 0; box < 15; ++box)
+        if (form.scanListBox(box).checked) channels.push_back(box + 1);
+    return channels;
+}
+
+}  // namespace
+
+// A plan written the way the common tools write one, with either line end: refused as it
+// stands (Location 0), with a hint that numbering the rows helps; numbered in file order, it
+// gives CH01..CH03 with the band, the bandwidth and the scan list the rows ask for.
+TEST_F(ChannelPlanTest, APlanAsTheCommonToolsWriteItImports) {
+    const EnglishProblems english;
+    for (const char* lineEnd : {"\n", "\r\n"}) {
+        const std::string name = lineEnd[1] ? "CR LF" : "LF";
+        FormState fresh(prompter);
+        fresh.resetConfiguration();
+        const CsvImportResult refused = importBytes(fresh, toolPlan(lineEnd), {.chooseBand = true});
+        EXPECT_EQ(
+            refused.problems,
+            (std::vector<CsvProblem>{{2, "Location \"0\" is not a working channel (1 to 16)"}}))
+            << name;
+        EXPECT_TRUE(refused.renumberHelps) << name;
+
+        const CsvImportResult taken =
+            importBytes(fresh, toolPlan(lineEnd), {.chooseBand = true, .renumber = true});
+        ASSERT_TRUE(taken.ok) << name;
+        EXPECT_EQ(taken.imported, 3) << name;
+        EXPECT_TRUE(taken.warnings.empty()) << name;
+        expectChannels(fresh,
+                       {{1, "463.27500", "468.27500", "OFF", "100.0"},
+                        {2, "462.55000", "462.55000", "131.8", "131.8"},
+                        {3, "462.60000", "462.60000", "D754N", "D754I"}},
+                       name);
+        EXPECT_EQ(fresh.combo(SettingCombo::Band).text, "450-470MHz") << name;
+        EXPECT_EQ(fresh.combo(SettingCombo::Bandwidth).text, "Narrow") << name;
+        // Skip "" and "P" are scanned, "S" is not.
+        EXPECT_EQ(scannedChannels(fresh), (std::vector<int>{1, 3})) << name;
+    }
+}
+
+// Columns in another order, a subset of them, notes and unknown columns: what is missing takes
+// a new channel's values, and what the file does not have (Skip, Mode) stays as it was.
+TEST_F(ChannelPlanTest, AHeaderNamesItsColumnsInAnyOrder) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        std::vector<ExpectedChannel> channels;
+        const char* bandwidth;
+        std::vector<int> scanned;
+    };
+    const Case cases[] = {
+        {"the two columns that must be there",
+         "Frequency,Location\n410.0,2\n",
+         {{2, "410.00000", "410.00000", "OFF", "OFF"}},
+         "Wide",
+         {1}},
+        {"another order, notes, blank lines and a column of another tool",
+         "# written by hand\n\n"
+         "Mode,Skip,Tone,cToneFreq,Location,Frequency,Duplex,Offset,Extra\n"
+         "# a note with \"an open quote, and commas\n"
+         "NFM,S,TSQL,100.0,2,411.000000,-,1.000000,x\n\n"
+         "NFM,,,,3,412.000000,,,\"a, b\"\n",
+         {{2, "411.00000", "410.00000", "100.0", "100.0"},
+          {3, "412.00000", "412.00000", "OFF", "OFF"}},
+         "Narrow",
+         {1, 3}},
+        {"a tone mode without its tone column takes the usual 88.5",
+         "Location,Frequency,Tone\r\n2,410.000000,Tone\r\n",
+         {{2, "410.00000", "410.00000", "OFF", "88.5"}},
+         "Wide",
+         {1}},
+        {"an empty Mode leaves the bandwidth",
+         "Location,Frequency,Mode\r\n2,410.000000,\r\n",
+         {{2, "410.00000", "410.00000", "OFF", "OFF"}},
+         "Wide",
+         {1}},
+    };
+    for (const Case& c : cases) {
+        FormState into(prompter);
+        into.resetConfiguration();
+        typeChannel(into, 1, "405.00000", "405.00000", "OFF", "OFF");
+        into.setCheck(SettingCheck::ScanEnabled, true);
+        into.setScanListBox(0, true);
+        const CsvImportResult result = importBytes(into, c.bytes);
+        EXPECT_TRUE(result.ok) << c.name << ' '
+                               << (result.problems.empty()
+                                       ? ""
+                                       : result.problems[0].reason.toStdString());
+        expectChannels(into, c.channels, c.name);
+        EXPECT_EQ(into.combo(SettingCombo::Bandwidth).text, c.bandwidth) << c.name;
+        EXPECT_EQ(scannedChannels(into), c.scanned) << c.name;
+    }
+}
+
+// Mode and Skip, which stand for the radio-wide bandwidth and the scan list; a frequency moved
+// onto the raster, which is told but taken.
+TEST_F(ChannelPlanTest, ModeSkipAndTheRasterAreReadAsTheRadioHasThem) {
+    const EnglishProblems english;
+    struct Case {
+        const char* name;
+        QStringList rows;
+        std::vector<CsvProblem> problems;
+        std::vector<CsvProblem> warnings;
+        std::vector<int> scanned;
+    };
+    const Case cases[] = {
+        {"rows that disagree on Mode",
+         {planRow({{"Mode", "NFM"}}), planRow({{"Location", "2"}, {"Mode", "FM"}})},
+         {{3,
+           "Mode FM differs from NFM on line 2: the bandwidth is the whole radio's, the same "
+           "on every row"}}},
+        {"modes the radio has not",
+         {planRow({{"Mode", "AM"}}), planRow({{"Location", "2"}, {"Mode", "DV"}})},
+         {{2, "Mode \"AM\" is not one the radio has (only FM and NFM)"},
+          {3, "Mode \"DV\" is not one the radio has (only FM and NFM)"}}},
+        {"a Skip the tools do not write",
+         {planRow({{"Skip", "X"}})},
+         {{2, "Skip \"X\" is not \"\", S or P"}}},
+        {"every row skipped turns scan off",
+         {planRow({{"Skip", "S"}}), planRow({{"Location", "2"}, {"Skip", "S"}})},
+         {},
+         {},
+         {}},
+        {"channel 16 cannot be scanned: told, and taken as S",
+         {planRow({{"Location", "16"}}), planRow({{"Location", "2"}, {"Skip", "P"}})},
+         {},
+         {{2, "CH16 cannot be in the scan list (only CH01 to CH15 can be scanned); taken as S"}},
+         {2}},
+        {"frequencies moved onto the raster, each move once",
+         {planRow({{"Frequency", "410.003000"}}),
+          planRow({{"Location", "2"}, {"Frequency", "410.002"}, {"Duplex", "+"}, {"Offset", "1"}}),
+          planRow({{"Location", "3"}})},
+         {},
+         {{2, "410.003 → 410.005"}, {3, "410.002 → 410.000"}, {3, "411.002 → 411.000"}},
+         {1, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        FormState into(prompter);
+        into.resetConfiguration();
+        const zq::model::RadioConfiguration before = into.configuration();
+        const CsvImportResult result = importBytes(into, plan(c.rows));
+        EXPECT_EQ(result.problems, c.problems) << c.name;
+        EXPECT_EQ(result.ok, c.problems.empty()) << c.name;
+        if (!result.ok) {
+            EXPECT_EQ(into.configuration(), before) << c.name;
+            continue;
+        }
+        EXPECT_EQ(result.warnings, c.warnings) << c.name;
+        EXPECT_EQ(scannedChannels(into), c.scanned) << c.name;
+        EXPECT_EQ(into.check(SettingCheck::ScanEnabled).checked, !c.scanned.empty()) << c.name;
+    }
+}
+
+// Numbering the rows in file order: more rows than working channels is refused at once, with the
+// one reason; the Location column is then not read at all.
+TEST_F(ChannelPlanTest, RenumberingTakesTheRowsInFileOrder) {
+    const EnglishProblems english;
+    const CsvImportResult taken =
+        importBytes(form,
+                    plan({planRow({{"Location", "9"}, {"Frequency", "411.000000"}}),
+                          planRow({{"Location", "x"}, {"Frequency", "412.000000"}})}),
+                    {.renumber = true});
+    ASSERT_TRUE(taken.ok);
+    expectChannels(
+        form,
+        {{1, "411.00000", "411.00000", "OFF", "OFF"}, {2, "412.00000", "412.00000", "OFF", "OFF"}},
+        "renumbered");
+    EXPECT_TRUE(form.record(9).isEmpty());
+
+    QStringList seventeen;
+    for (int i = 0; i < 17; ++i) seventeen.append(planRow({{"Location", QString::number(i)}}));
+    const zq::model::RadioConfiguration before = form.configuration();
+    const CsvImportResult refused = importBytes(form, plan(seventeen), {.renumber = true});
+    EXPECT_EQ(
+        refused.problems,
+        (std::vector<CsvProblem>{{0, "the plan has 17 rows, the radio 16 working channels"}}));
+    EXPECT_EQ(form.configuration(), before);
+    // Without the option, a file of too many rows is no case for numbering them.
+    EXPECT_FALSE(importBytes(form, plan(seventeen)).renumberHelps);
+    EXPECT_FALSE(importBytes(form, plan({planRow({{"Location", "CH01"}})})).renumberHelps);
+}
+
+// Into a new file, a row is refused for what is wrong with it, not also for the band of the
+// start-up configuration, which the plan never meant.
+TEST_F(ChannelPlanTest, OnlyTheReasonThatAppliesIsTold) {
+    const EnglishProblems english;
+    FormState fresh(prompter);
+    fresh.resetConfiguration();
+    const CsvImportResult result = importBytes(
+        fresh,
+        plan({planRow({{"Frequency", "455.000000"}}), planRow({{"Location", "2"},
+                                                               {"Frequency", "456.000000"},
+                                                               {"Tone", "Tone"},
+                                                               {"rToneFreq", "254.1"}})}),
+        {.chooseBand = true});
+    EXPECT_EQ(result.problems,
+              (std::vector<CsvProblem>{
+                  {3, "the radio cannot hold the transmit tone 254.1 (it would keep 250.3)"}}));
+}
+
+// Export, import into a new configuration, export again: the same bytes, with the scan list and
+// the bandwidth carried through Skip and Mode.
+TEST_F(ChannelPlanTest, ARoundTripGivesTheSameBytes) {
+    typeEveryKind();
+    form.setCheck(SettingCheck::ScanEnabled, true);
+    for (int box : {0, 4, 14}) form.setScanListBox(box, true);
+    const QByteArray first = channelPlanCsv(form.configuration());
+    EXPECT_TRUE(
+        first.contains("\r\n1,,455.125000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,NFM,"
+                       "6.25,,5.0W,,,,,,0,1\r\n"));
+    EXPECT_TRUE(
+        first.contains("\r\n2,,456.000000,off,0.000000,Cross,88.5,67.0,023,NN,023,->Tone,"
+                       "NFM,6.25,S,5.0W,,,,,,0,0\r\n"));
+
+    FormState fresh(prompter);
+    fresh.resetConfiguration();
+    ASSERT_TRUE(importBytes(fresh, first, {.chooseBand = true}).ok);
+    EXPECT_EQ(QString::fromUtf8(channelPlanCsv(fresh.configuration())), QString::fromUtf8(first));
+    EXPECT_EQ(scannedChannels(fresh), (std::vector<int>{1, 5, 15}));
+}
+
+// No exported cell is one a spreadsheet runs, while the numbers and the fixed values the tools
+// expect stay as they are.
+TEST(ChannelPlanCells, NoCellRunsAsAFormula) {
+    struct Case {
+        QString cell;
+        QString written;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"446.006250", "446.006250"},
+        {"-5.000000", "-5.000000"},
+        {"-", "-"},
+        {"+", "+"},
+        {"->Tone", "->Tone"},
+        {"->DTCS", "->DTCS"},
+        {"=HYPERLINK(\"x\")", "'=HYPERLINK(\"x\")"},
+        {"+1+cmd|' /C calc'!A0", "'+1+cmd|' /C calc'!A0"},
+        {"-1+1", "'-1+1"},
+        {"-1.2.3", "'-1.2.3"},
+        {"--", "'--"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"\tx", "'\tx"},
+        {"\rx", "'\rx"},
+        {"a=b", "a=b"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(spreadsheetCell(c.cell), c.written) << c.cell.toStdString();
 }

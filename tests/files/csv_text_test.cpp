@@ -49,3 +49,13 @@ TEST(CsvText, WritesFieldsThatReadBack) {
     EXPECT_EQ(back[0].fields, awkward);
     EXPECT_EQ(back[1].line, 3);
 }
+
+// Notes are skipped only where a record starts, so that a '#' inside a record, or in a quoted
+// field that spans lines, is text; a note's own quotes open nothing.
+TEST(CsvText, SkipsNoteLinesWhenAsked) {
+    const QString text = "# a note, \"with an open quote\na,#b\n\"x\n# not a note\",y\r\n#\r\nc\n";
+    EXPECT_EQ(readCsv(text, zq::files::CommentLines::Skipped),
+              (std::vector<CsvRecord>{
+                  {2, {"a", "#b"}, {}}, {3, {"x\n# not a note", "y"}, {}}, {6, {"c"}, {}}}));
+    EXPECT_EQ(readCsv(QStringLiteral("#a,b\n")), (std::vector<CsvRecord>{{1, {"#a", "b"}, {}}}));
+}
