@@ -177,6 +177,7 @@ enum class MemoryArea : std::uint8_t {
     Unknown
 };
 
+// Where an address lies: its area, its block and its place in the block.
 struct AddressPlace {
     MemoryArea area = MemoryArea::Unknown;
     int slot = -1;      // for a channel slot: its number, 0..kSlotCount-1
