@@ -91,7 +91,9 @@ ExitCode runWrite(CommandContext& context) {
         context.err << "zq572ctl write: verified, the radio holds what was written\n";
         return ExitCode::Success;
     }
-    context.err << "zq572ctl write: the radio does not hold what was written:\n";
+    // The headline and its lines go to one stream, so that nothing can come between them or
+    // print them in another order.
+    context.out << "zq572ctl write: the radio does not hold what was written:\n";
     for (const QString& line : outcome.differences) context.out << line << '\n';
     return ExitCode::VerifyMismatch;
 }

@@ -161,4 +161,55 @@ inline constexpr Block kTemplate{0x00, 0x00, 0x00, 0x37, 0x30, 0x31, 0x33, 0x50}
 // Read and acknowledged, never interpreted nor written.
 inline constexpr std::array<quint16, 4> kUninterpretedBlocks{0x03E0, 0x03E8, 0x03F0, 0x03F8};
 
+// ---- Whose a byte is -------------------------------------------------------------------------
+
+// The part of the memory an address lies in, so that a byte can be told by what it belongs to
+// rather than by a number alone.
+enum class MemoryArea : std::uint8_t {
+    ChannelSlot,
+    Sequence,
+    Scan,
+    ScanList,
+    Function,
+    Filler,
+    Band,
+    Uninterpreted,
+    Unknown
+};
+
+// Where an address lies: its area, its block and its place in the block.
+struct AddressPlace {
+    MemoryArea area = MemoryArea::Unknown;
+    int slot = -1;      // for a channel slot: its number, 0..kSlotCount-1
+    quint16 block = 0;  // the address of the 8-byte block the byte is in
+    int offset = 0;     // the byte's place in that block
+};
+
+constexpr AddressPlace placeOf(quint16 address) {
+    AddressPlace place;
+    place.block = static_cast<quint16>(address - address % kBlockLength);
+    place.offset = address % kBlockLength;
+    const auto in = [&](quint16 start) { return place.block == start; };
+    if (address < kSlotCount * kSlotSize) {
+        place.area = MemoryArea::ChannelSlot;
+        place.slot = address / kSlotSize;
+    } else if (in(sequence_blocks::kLowAddress) || in(sequence_blocks::kHighAddress)) {
+        place.area = MemoryArea::Sequence;
+    } else if (in(scan_block::kAddress)) {
+        place.area = MemoryArea::Scan;
+    } else if (in(scan_list_block::kAddress)) {
+        place.area = MemoryArea::ScanList;
+    } else if (in(function_block::kAddress)) {
+        place.area = MemoryArea::Function;
+    } else if (in(kFillerBlockAddress)) {
+        place.area = MemoryArea::Filler;
+    } else if (in(band_block::kAddress)) {
+        place.area = MemoryArea::Band;
+    } else {
+        for (quint16 start : kUninterpretedBlocks)
+            if (in(start)) place.area = MemoryArea::Uninterpreted;
+    }
+    return place;
+}
+
 }  // namespace zq::codec

@@ -21,6 +21,30 @@ struct RadioReplies {
     ReplyData band;
 };
 
+// The data a read keeps of the block at `address`; null for a block a read does not cover.
+inline const ReplyData* replyBlockAt(const RadioReplies& replies, quint16 address) {
+    const AddressPlace place = placeOf(address);
+    if (place.block != address) return nullptr;
+    switch (place.area) {
+        case MemoryArea::ChannelSlot: {
+            const RadioReplies::Slot& slot =
+                replies.channelSlots.at(static_cast<std::size_t>(place.slot));
+            return address == slotBlockAddress(place.slot, SlotBlock::Frequency) ? &slot.frequency
+                                                                                 : &slot.tone;
+        }
+        case MemoryArea::Scan:
+            return &replies.scan;
+        case MemoryArea::ScanList:
+            return &replies.scanList;
+        case MemoryArea::Function:
+            return &replies.function;
+        case MemoryArea::Band:
+            return &replies.band;
+        default:
+            return nullptr;
+    }
+}
+
 // Only the tone blocks of slots 0..15 have a say in the radio-wide bandwidth; the last of them
 // with a receive tone decides it.
 constexpr bool toneBlockSetsBandwidth(int slot) {

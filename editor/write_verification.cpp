@@ -1,9 +1,12 @@
 #include "editor/write_verification.h"
 
+#include "codec/memory_map.h"
 #include "editor/values_held.h"
 #include "model/configuration_diff.h"
 
 #include <QCoreApplication>
+
+#include <array>
 
 namespace zq::editor {
 
@@ -14,23 +17,171 @@ QString shown(const char* source) {
     return QCoreApplication::translate("zq572", source);
 }
 
+// The settings a byte holds, in the window's words, so that a byte whose setting is already
+// told by its value is not told again by its number. A byte of several settings is named by its
+// panel.
+struct SettingByte {
+    codec::MemoryArea area;
+    int offset;  // -1: every byte of the block
+    std::array<const char*, 4> captions;
+};
+
+constexpr std::array<SettingByte, 11> kSettingBytes{{
+    {codec::MemoryArea::Scan,
+     codec::scan_block::kControl,
+     {QT_TRANSLATE_NOOP("zq572", "信道扫描"), QT_TRANSLATE_NOOP("zq572", "优先扫描"),
+      QT_TRANSLATE_NOOP("zq572", "扫描方式"), QT_TRANSLATE_NOOP("zq572", "恢复信道")}},
+    {codec::MemoryArea::Scan,
+     codec::scan_block::kDwellTime,
+     {QT_TRANSLATE_NOOP("zq572", "停留时间")}},
+    {codec::MemoryArea::Scan,
+     codec::scan_block::kResumeTime,
+     {QT_TRANSLATE_NOOP("zq572", "回扫时间")}},
+    {codec::MemoryArea::Scan,
+     codec::scan_block::kListCount,
+     {QT_TRANSLATE_NOOP("zq572", "选扫描信道")}},
+    {codec::MemoryArea::Scan,
+     codec::scan_block::kPriorityChannel,
+     {QT_TRANSLATE_NOOP("zq572", "优先扫描信道")}},
+    {codec::MemoryArea::ScanList, -1, {QT_TRANSLATE_NOOP("zq572", "选扫描信道")}},
+    {codec::MemoryArea::Function,
+     codec::function_block::kSwitches,
+     {QT_TRANSLATE_NOOP("zq572", "省电功能"), QT_TRANSLATE_NOOP("zq572", "Beep标志")}},
+    {codec::MemoryArea::Function,
+     codec::function_block::kSquelchLevel,
+     {QT_TRANSLATE_NOOP("zq572", "噪音级数")}},
+    {codec::MemoryArea::Function, codec::function_block::kMonitorKey, {"Monitor Key"}},
+    {codec::MemoryArea::Function,
+     codec::function_block::kTimeOut,
+     {QT_TRANSLATE_NOOP("zq572", "发射限时TOT")}},
+    {codec::MemoryArea::Band, codec::band_block::kCode, {QT_TRANSLATE_NOOP("zq572", "频段")}},
+}};
+
+// What a differing byte belongs to, as the window names it.
+struct ByteOwner {
+    QString name;
+    int record = -1;       // a channel's record; -1 for a setting or nothing the map names
+    QStringList settings;  // the settings whose own line already tells of the byte
+};
+
+QString hex(unsigned value, int digits) {
+    return QString::number(value, 16).toUpper().rightJustified(digits, u'0');
+}
+
+QString unnamedBlock(quint16 block) {
+    return shown(QT_TRANSLATE_NOOP("zq572", "块 0x%1")).arg(hex(block, 4));
+}
+
+ByteOwner ownerOf(quint16 address) {
+    const codec::AddressPlace place = codec::placeOf(address);
+    ByteOwner owner;
+    switch (place.area) {
+        case codec::MemoryArea::ChannelSlot:
+            // Slot 0 holds no channel the window shows.
+            if (place.slot == 0) break;
+            owner.record = place.slot;
+            owner.name = model::channelName(place.slot);
+            return owner;
+        case codec::MemoryArea::Scan:
+        case codec::MemoryArea::ScanList:
+        case codec::MemoryArea::Function:
+        case codec::MemoryArea::Band:
+            for (const SettingByte& s : kSettingBytes) {
+                if (s.area != place.area || (s.offset != -1 && s.offset != place.offset)) continue;
+                for (const char* caption : s.captions)
+                    if (caption) owner.settings << shown(caption);
+            }
+            if (owner.settings.size() == 1) {
+                owner.name = owner.settings.front();
+            } else if (place.area == codec::MemoryArea::Function) {
+                owner.name = shown(QT_TRANSLATE_NOOP("zq572", "功能设置"));
+            } else if (place.area != codec::MemoryArea::Band) {
+                owner.name = shown(QT_TRANSLATE_NOOP("zq572", "扫描设置"));
+            }
+            if (!owner.name.isEmpty()) return owner;
+            break;
+        default:
+            break;
+    }
+    owner.name = unnamedBlock(place.block);
+    return owner;
+}
+
+// Whether a line of the decoded comparison already tells of the byte's channel or setting.
+bool alreadyTold(const ByteOwner& owner, const std::vector<model::ConfigurationDifference>& told) {
+    for (const model::ConfigurationDifference& d : told) {
+        if (owner.record > 0 && d.record == owner.record) return true;
+        if (d.record != 0) continue;
+        for (const QString& caption : owner.settings)
+            if (d.item == caption || d.item.startsWith(caption + u' ')) return true;
+    }
+    return false;
+}
+
+QString byteText(const codec::OptionalByte& byte) {
+    return byte ? QStringLiteral("0x") + hex(*byte, 2) : QStringLiteral("--");
+}
+
+// Bytes next to each other that belong to the same thing.
+struct ByteRun {
+    ByteOwner owner;
+    quint16 first = 0;
+    quint16 last = 0;
+    QStringList written;
+    QStringList readBack;
+};
+
+QString runLine(const ByteRun& run) {
+    const QString where = run.first == run.last
+                              ? shown(QT_TRANSLATE_NOOP("zq572", "%1 字节 0x%2"))
+                                    .arg(run.owner.name, hex(run.first, 4))
+                              : shown(QT_TRANSLATE_NOOP("zq572", "%1 字节 0x%2–0x%3"))
+                                    .arg(run.owner.name, hex(run.first, 4), hex(run.last, 4));
+    return model::describe(
+        {run.owner.record, where, run.written.join(u' '), run.readBack.join(u' ')},
+        shown(QT_TRANSLATE_NOOP("zq572", "写入")), shown(QT_TRANSLATE_NOOP("zq572", "读回")));
+}
+
 }  // namespace
+
+QStringList differingBytesReport(const codec::RadioReplies& written,
+                                 const codec::RadioReplies& readBack,
+                                 const std::vector<std::uint16_t>& differingBlocks,
+                                 const std::vector<model::ConfigurationDifference>& told) {
+    std::vector<ByteRun> runs;
+    for (std::uint16_t block : differingBlocks) {
+        const codec::ReplyData* sent = codec::replyBlockAt(written, block);
+        const codec::ReplyData* held = codec::replyBlockAt(readBack, block);
+        if (!sent || !held) continue;
+        for (std::size_t i = 0; i < sent->size(); ++i) {
+            if ((*sent)[i] == (*held)[i]) continue;
+            const auto address = static_cast<quint16>(block + i);
+            ByteOwner owner = ownerOf(address);
+            if (alreadyTold(owner, told)) continue;
+            if (runs.empty() || runs.back().owner.name != owner.name ||
+                runs.back().last + 1 != address)
+                runs.push_back({std::move(owner), address, address, {}, {}});
+            runs.back().last = address;
+            runs.back().written << byteText((*sent)[i]);
+            runs.back().readBack << byteText((*held)[i]);
+        }
+    }
+    QStringList lines;
+    for (const ByteRun& run : runs) lines << runLine(run);
+    return lines;
+}
 
 QStringList verificationReport(const codec::RadioReplies& written,
                                const codec::RadioReplies& readBack,
                                const std::vector<std::uint16_t>& differingBlocks) {
     if (differingBlocks.empty()) return {};
+    const std::vector<model::ConfigurationDifference> decoded =
+        model::differences(configurationOfReplies(written), configurationOfReplies(readBack));
     QStringList lines;
-    for (const model::ConfigurationDifference& d :
-         model::differences(configurationOfReplies(written), configurationOfReplies(readBack)))
+    for (const model::ConfigurationDifference& d : decoded)
         lines << model::describe(d, shown(QT_TRANSLATE_NOOP("zq572", "写入")),
                                  shown(QT_TRANSLATE_NOOP("zq572", "读回")));
-    if (lines.isEmpty()) {
-        for (std::uint16_t address : differingBlocks)
-            lines << shown(QT_TRANSLATE_NOOP("zq572", "块 0x%1: 读回的数据与写入的不同"))
-                         .arg(QString::number(address, 16).toUpper().rightJustified(4, u'0'));
-    }
-    return lines;
+    return lines + differingBytesReport(written, readBack, differingBlocks, decoded);
 }
 
 }  // namespace zq::editor

@@ -396,8 +396,16 @@
         <translation>read back</translation>
     </message>
     <message>
-        <source>块 0x%1: 读回的数据与写入的不同</source>
-        <translation>Block 0x%1: the data read back differs from the data written</translation>
+        <source>块 0x%1</source>
+        <translation>Block 0x%1</translation>
+    </message>
+    <message>
+        <source>%1 字节 0x%2</source>
+        <translation>%1 byte 0x%2</translation>
+    </message>
+    <message>
+        <source>%1 字节 0x%2–0x%3</source>
+        <translation>%1 bytes 0x%2–0x%3</translation>
     </message>
     <message>
         <source>打开文件</source>

@@ -87,12 +87,6 @@ QString columnTitle(std::size_t column) {
     return shown(kChannelColumnTitles[column + 1]);
 }
 
-QString channelName(int record) {
-    return record < kFirstTestRecord
-               ? channelTitle(record)
-               : shown(kTestChannelPrefix) + channelTitle(record - kFirstTestRecord + 1);
-}
-
 class Collector {
   public:
     void add(int record, const QString& item, const QString& first, const QString& second) {
@@ -113,6 +107,12 @@ class Collector {
 };
 
 }  // namespace
+
+QString channelName(int record) {
+    return record < kFirstTestRecord
+               ? channelTitle(record)
+               : shown(kTestChannelPrefix) + channelTitle(record - kFirstTestRecord + 1);
+}
 
 std::vector<ConfigurationDifference> differences(const RadioConfiguration& first,
                                                  const RadioConfiguration& second) {

@@ -39,6 +39,9 @@ inline constexpr QStringView kBlankValueText = u"" QT_TRANSLATE_NOOP("zq572", "(
 std::vector<ConfigurationDifference> differences(const RadioConfiguration& first,
                                                  const RadioConfiguration& second);
 
+// A channel record's name as the channel list shows it: "CH03" for 1..16, "测试CH03" for 17..32.
+QString channelName(int record);
+
 // One line: "CH03 发射亚音: 写入 67.0, 读回 OFF" for the captions "写入" and "读回".
 QString describe(const ConfigurationDifference& difference, QStringView firstCaption,
                  QStringView secondCaption);

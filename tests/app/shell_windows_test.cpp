@@ -123,8 +123,9 @@ TEST(MessageBoxPrompter, ShowsBoxesWithTheirTitlesIconsAndButtons) {
 TEST(MessageBoxPrompter, LongListsScrollInTheDetailAndTheBoxFitsTheScreen) {
     QStringList differences;
     for (int i = 1; i <= 300; ++i)
-        differences
-            << QStringLiteral("块 0x%1: 读回的数据与写入的不同").arg(i * 8, 4, 16, QChar('0'));
+        differences << QStringLiteral("CH%1 字节 0x%2: 写入 0x01, 读回 0xA5")
+                           .arg(i % 16 + 1, 2, 10, QChar('0'))
+                           .arg(i * 16 + 13, 4, 16, QChar('0'));
     const QString heading = QStringLiteral("写频后校验发现对讲机中的数据与写入的不同：");
     struct Case {
         const char* name;

@@ -71,6 +71,9 @@ QString saveUnwritableFile(const QString& path) {
     return path;
 }
 
+const QString kNotHeldHeadline =
+    QStringLiteral("zq572ctl write: the radio does not hold what was written:");
+
 }  // namespace
 
 TEST_F(CliTransfer, WriteThenReadBackGivesTheSameRadio) {
@@ -176,13 +179,26 @@ TEST_F(CliTransfer, VerifyAfterWriteFindsAChangedByte) {
     startRadio({.badBytes = {{address + 1, 0xA5}}});
     const CommandRun bad = run({"write", "--port", port, file, "--verify"});
     EXPECT_EQ(bad.code, cli::ExitCode::VerifyMismatch) << bad.err.toStdString();
-    const QStringList lines = bad.out.split('\n', Qt::SkipEmptyParts);
-    ASSERT_FALSE(lines.isEmpty());
+    QStringList lines = bad.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_GT(lines.size(), 1) << bad.out.toStdString();
+    EXPECT_EQ(lines.takeFirst(), kNotHeldHeadline);
     for (const QString& line : lines) {
         EXPECT_TRUE(line.startsWith("CH03 ")) << line.toStdString();
         EXPECT_TRUE(line.contains(QString::fromUtf8(": 写入 "))) << line.toStdString();
         EXPECT_TRUE(line.contains(QString::fromUtf8(", 读回 "))) << line.toStdString();
     }
+}
+
+// A byte no field shows (a channel's step flag): the headline once, then the channel, the
+// address and both values, all in the order a reader takes them.
+TEST_F(CliTransfer, VerifyNamesAChangedByteUnderOneHeadline) {
+    startRadio({.badBytes = {{0x001D, 0xA5}}});
+    const CommandRun bad = run({"write", "--port", folder.file("radio"),
+                                QStringLiteral(ZQ_GOLDEN_DIR "/writable.zml"), "--verify"});
+    EXPECT_EQ(bad.code, cli::ExitCode::VerifyMismatch) << bad.err.toStdString();
+    EXPECT_EQ(bad.out, kNotHeldHeadline + QString::fromUtf8("\nCH01 字节 0x001D: 写入 0x01, "
+                                                            "读回 0xA5\n"));
+    EXPECT_FALSE(bad.err.contains(kNotHeldHeadline)) << bad.err.toStdString();
 }
 
 TEST_F(CliTransfer, SilentRadio) {
