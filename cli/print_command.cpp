@@ -5,6 +5,7 @@
 #include "files/configuration_file.h"
 #include "files/report_layout.h"
 #include "files/report_printer.h"
+#include "storage/whole_file.h"
 
 #include <QTemporaryDir>
 
@@ -39,25 +40,29 @@ ExitCode runPrint(CommandContext& context) {
     editor::FormState state(prompter);
     if (openConfigurationArgument(context, state, file) == files::OpenResult::Rejected)
         return ExitCode::FileRejected;
-    const std::vector<files::ReportItem> report = files::reportLayout(state.configuration());
-    if (!isStandardStream(pdf)) {
-        if (!files::writeReportPdf(report, pdf)) {
-            context.err << "zq572ctl print: cannot write " << outputName(pdf) << '\n';
-            return ExitCode::Failure;
-        }
-        return ExitCode::Success;
-    }
-    // The PDF writer writes files only: the page goes to standard output through one.
+    // The PDF writer says only that it failed: the page is made in a folder of its own, then
+    // put in place whole (or on standard output), where a failure has its reason.
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("report.pdf"));
-    const storage::SmallFile page = folder.isValid() && files::writeReportPdf(report, path)
-                                        ? storage::readSmallFile(path, kLargestPdf)
-                                        : storage::SmallFile{};
-    if (!page.result.ok() || page.bytes.isEmpty()) {
-        context.err << "zq572ctl print: cannot make the PDF for standard output\n";
+    const QString page = folder.filePath(QStringLiteral("report.pdf"));
+    const storage::SmallFile made =
+        folder.isValid() && files::writeReportPdf(files::reportLayout(state.configuration()), page)
+            ? storage::readSmallFile(page, kLargestPdf)
+            : storage::SmallFile{};
+    if (!made.result.ok() || made.bytes.isEmpty()) {
+        context.err << "zq572ctl print: the PDF could not be made\n";
         return ExitCode::Failure;
     }
-    return writeStandardOutput(context, page.bytes) ? ExitCode::Success : ExitCode::Failure;
+    if (isStandardStream(pdf))
+        return writeStandardOutput(context, made.bytes) ? ExitCode::Success : ExitCode::Failure;
+    // A report is the user's own document: a link to it is followed, as an editor would.
+    const storage::FileResult written =
+        storage::replaceFile(pdf, made.bytes, {.links = storage::Links::Follow});
+    if (!written.ok()) {
+        context.err << "zq572ctl print: cannot write " << outputName(pdf) << ": "
+                    << written.reason() << '\n';
+        return ExitCode::Failure;
+    }
+    return ExitCode::Success;
 }
 
 }  // namespace zq::cli

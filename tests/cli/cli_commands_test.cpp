@@ -187,6 +187,18 @@ TEST_F(CliTest, PrintWritesAPdf) {
     const Outcome bad = run({"print", "--pdf", "/proc/no/r.pdf", golden("all_kinds.zml")});
     EXPECT_EQ(bad.code, ExitCode::Failure);
     EXPECT_TRUE(bad.err.contains("cannot write")) << bad.err.toStdString();
+
+    // Why, with the file's name; nothing half-written is left.
+    const QString noFolder = path("no/r.pdf");
+    const Outcome missing = run({"print", golden("all_kinds.zml"), "--pdf", noFolder});
+    EXPECT_EQ(missing.code, ExitCode::Failure);
+    EXPECT_EQ(missing.err, "zq572ctl print: cannot write " + QDir::toNativeSeparators(noFolder) +
+                               QString::fromUtf8(": 文件夹不存在\n"));
+    ASSERT_TRUE(QDir().mkpath(path("folder.pdf")));
+    const Outcome folder = run({"print", golden("all_kinds.zml"), "--pdf", path("folder.pdf")});
+    EXPECT_EQ(folder.code, ExitCode::Failure);
+    EXPECT_TRUE(folder.err.endsWith(QString::fromUtf8(": 是文件夹\n"))) << folder.err.toStdString();
+    EXPECT_EQ(QDir(path("")).entryList(QDir::Files), QStringList{"report.pdf"});
 }
 
 TEST(ExitCodes, AreStable) {
