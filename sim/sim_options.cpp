@@ -29,12 +29,14 @@ constexpr char kUsageHead[] =
     "the port is one end of a null-modem pair (a pair of virtual COM ports, or two ports\n"
     "and a null-modem cable), and the utility opens the other end.\n"
     "\n"
+    "Options:\n"
     "  --port COMn          the COM port to answer on (required)\n";
 #else
 constexpr char kUsageHead[] =
     "Usage: zq572-sim [options]\n"
     "Plays a ZQ-572 radio on a pseudo-terminal until interrupted.\n"
     "\n"
+    "Options:\n"
     "  --link PATH          put a symbolic link to the terminal at PATH\n";
 #endif
 
