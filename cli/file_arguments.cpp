@@ -119,4 +119,14 @@ files::OpenResult openConfigurationArgument(CommandContext& context, editor::For
     return result;
 }
 
+files::CsvImportResult importPlanArgument(const CommandContext& context, editor::FormState& state,
+                                          const QString& name, files::CsvImportOptions options) {
+    if (!isStandardStream(name)) return files::importChannelsCsv(state, name, options);
+    storage::SmallFile input = readInput(context, name, storage::kDocumentSizeLimit);
+    if (!input.result.ok()) return {false, {{0, input.result.reason()}}, 0};
+    QBuffer buffer(&input.bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return files::importChannelsCsv(state, buffer, options);
+}
+
 }  // namespace zq::cli

@@ -3,6 +3,7 @@
 #include "command_context.h"
 
 #include "editor/form_state.h"
+#include "files/channel_plan_csv.h"
 #include "files/configuration_file.h"
 #include "storage/small_file.h"
 
@@ -40,5 +41,9 @@ bool writeStandardOutput(CommandContext& context, const QByteArray& bytes);
 // ("a.zml: 文件不存在"), on the error stream.
 files::OpenResult openConfigurationArgument(CommandContext& context, editor::FormState& state,
                                             const QString& name);
+
+// Imports a channel plan from a file, or from standard input for "-", with the same limits.
+files::CsvImportResult importPlanArgument(const CommandContext& context, editor::FormState& state,
+                                          const QString& name, files::CsvImportOptions options);
 
 }  // namespace zq::cli

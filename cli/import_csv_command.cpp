@@ -7,9 +7,6 @@
 #include "history_keeping.h"
 #include "i18n/shown_text.h"
 
-#include "storage/file_limits.h"
-
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 
@@ -53,17 +50,8 @@ ExitCode runImportCsv(CommandContext& context) {
         return ExitCode::FileRejected;
     }
 
-    const files::CsvImportOptions options{.chooseBand = !exists};
-    files::CsvImportResult result;
-    if (isStandardStream(csv)) {
-        storage::SmallFile input = readInput(context, csv, storage::kDocumentSizeLimit);
-        QBuffer buffer(&input.bytes);
-        buffer.open(QIODevice::ReadOnly);
-        result = input.result.ok() ? files::importChannelsCsv(state, buffer, options)
-                                   : files::CsvImportResult{false, {{0, input.result.reason()}}, 0};
-    } else {
-        result = files::importChannelsCsv(state, csv, options);
-    }
+    const files::CsvImportResult result =
+        importPlanArgument(context, state, csv, {.chooseBand = !exists});
     if (!result.ok) {
         for (const files::CsvProblem& problem : result.problems) {
             context.err << inputName(csv);
