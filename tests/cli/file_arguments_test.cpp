@@ -1,6 +1,5 @@
 // File names on zq572ctl's command line: a file that cannot be opened is named with the reason,
 // and "-" stands for standard input or output wherever a command reads or writes a whole file.
-#include "files/zml_writer.h"
 #include "tests/cli/captured_run.h"
 #include "tests/support/temp_folder.h"
 
