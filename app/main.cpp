@@ -2,6 +2,7 @@
 //
 //     zq572 [--no-splash] [--settings-folder DIR] [--data-folder DIR] [--screenshot FILE.png]
 //           [--lang zh|en] [FILE.zml]
+//     zq572 --help | --version
 
 #include "app/artwork.h"
 #include "app/help_window.h"
@@ -12,6 +13,7 @@
 #include "app/splash_window.h"
 #include "app/window_dialogs.h"
 #include "i18n/language.h"
+#include "zq572_version.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -24,6 +26,8 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 namespace {
 
@@ -42,41 +46,87 @@ class StderrPrompter final : public zq::editor::Prompter {
     }
 };
 
+// The window's command line, also for --help, which is answered before there is a window.
+struct WindowOptions {
+    WindowOptions() {
+        parser.setApplicationDescription(QStringLiteral("ZQ-572 programming window"));
+        parser.addHelpOption();
+        parser.addOption(version);
+        parser.addOptions({noSplash, settingsFolder, dataFolder, screenshot, language});
+        parser.addPositionalArgument(QStringLiteral("FILE.zml"),
+                                     QStringLiteral("Open this configuration file in the window."),
+                                     QStringLiteral("[FILE.zml]"));
+    }
+
+    QCommandLineParser parser;
+    const QCommandLineOption version{{QStringLiteral("V"), QStringLiteral("version")},
+                                     QStringLiteral("Displays version information.")};
+    const QCommandLineOption noSplash{QStringLiteral("no-splash"),
+                                      QStringLiteral("Open the main window at once.")};
+    const QCommandLineOption settingsFolder{
+        QStringLiteral("settings-folder"),
+        QStringLiteral("Keep Zemlo.dat and ports.conf in DIR instead of the program's folders."),
+        QStringLiteral("DIR")};
+    const QCommandLineOption dataFolder{
+        QStringLiteral("data-folder"),
+        QStringLiteral("Keep the history and calibration records in DIR instead of the user's "
+                       "data folder."),
+        QStringLiteral("DIR")};
+    const QCommandLineOption screenshot{
+        QStringLiteral("screenshot"),
+        QStringLiteral("Read the radio, save a picture of the main window to FILE and exit."),
+        QStringLiteral("FILE")};
+    const QCommandLineOption language{
+        QStringLiteral("lang"),
+        QStringLiteral("Speak LANG (zh or en) instead of the language the system's locale gives."),
+        QStringLiteral("LANG")};
+};
+
+// --help and --version are answered before the window's application object is made, which
+// needs a display: manual pages are made from them on build machines that have none. Nothing
+// when neither is asked for.
+std::optional<int> answerWithoutWindow(int argc, char** argv) {
+    bool help = false;
+    bool version = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--") break;
+        help = help || argument == "-h" || argument == "--help" || argument == "-?" ||
+               argument == "--help-all";
+        version = version || argument == "-V" || argument == "--version";
+    }
+    if (!help && !version) return std::nullopt;
+    const QCoreApplication core(argc, argv);
+    if (help) {
+        // The usage line names the program as it is installed, not the path it was started by.
+        QString text = WindowOptions().parser.helpText();
+        const QString started = QCoreApplication::arguments().constFirst();
+        const QString usage = QStringLiteral("Usage: ");
+        if (text.startsWith(usage + started))
+            text.replace(usage.size(), started.size(), QStringLiteral("zq572"));
+        std::fputs(qPrintable(text), stdout);
+    } else {
+        std::printf("zq572 %s\n", zq::kProgramVersion);
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const std::optional<int> status = answerWithoutWindow(argc, argv)) return *status;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zq572"));
     QApplication::setWindowIcon(zq::app::programIcon());
     zq::app::useScreenFont();
     const zq::app::RunningMarker running;
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("ZQ-572 programming window"));
-    parser.addHelpOption();
-    const QCommandLineOption noSplash(QStringLiteral("no-splash"),
-                                      QStringLiteral("Open the main window at once."));
-    const QCommandLineOption settingsFolder(
-        QStringLiteral("settings-folder"),
-        QStringLiteral("Keep Zemlo.dat and ports.conf in DIR instead of the program's folders."),
-        QStringLiteral("DIR"));
-    const QCommandLineOption dataFolder(
-        QStringLiteral("data-folder"),
-        QStringLiteral("Keep the history and calibration records in DIR instead of the user's "
-                       "data folder."),
-        QStringLiteral("DIR"));
-    const QCommandLineOption screenshot(
-        QStringLiteral("screenshot"),
-        QStringLiteral("Read the radio, save a picture of the main window to FILE and exit."),
-        QStringLiteral("FILE"));
-    const QCommandLineOption language(
-        QStringLiteral("lang"),
-        QStringLiteral("Speak LANG (zh or en) instead of the language the system's locale gives."),
-        QStringLiteral("LANG"));
-    parser.addOptions({noSplash, settingsFolder, dataFolder, screenshot, language});
-    parser.addPositionalArgument(QStringLiteral("FILE.zml"),
-                                 QStringLiteral("Open this configuration file in the window."),
-                                 QStringLiteral("[FILE.zml]"));
+    WindowOptions options;
+    QCommandLineParser& parser = options.parser;
+    const QCommandLineOption& noSplash = options.noSplash;
+    const QCommandLineOption& settingsFolder = options.settingsFolder;
+    const QCommandLineOption& dataFolder = options.dataFolder;
+    const QCommandLineOption& screenshot = options.screenshot;
     // The language is taken out as zq572ctl takes it; the parser only lists it in --help.
     QStringList arguments = QCoreApplication::arguments();
     const zq::i18n::LanguageOption spoken =

@@ -2,6 +2,8 @@
 
 #include "commands.h"
 
+#include "zq572_version.h"
+
 #include <algorithm>
 #include <array>
 
@@ -57,6 +59,10 @@ bool isHelp(const QString& argument) {
     return argument == QLatin1String("--help") || argument == QLatin1String("-h");
 }
 
+bool isVersion(const QString& argument) {
+    return argument == QLatin1String("--version") || argument == QLatin1String("-V");
+}
+
 }  // namespace
 
 std::span<const Command> commands() {
@@ -71,9 +77,17 @@ const Command* findCommand(const QString& name) {
 
 void printUsage(QTextStream& stream) {
     stream << "Usage: zq572ctl [--lang zh|en] COMMAND [ARGUMENTS]\n"
+              "  or:  zq572ctl --help | --version\n"
               "ZQ-572 programming utility, command-line tool.\n"
               "The radio's messages are in English under an English locale and in Chinese under\n"
-              "any other; --lang chooses.\n\nCommands:\n";
+              "any other; --lang chooses.\n"
+              "A file name may be - for standard input or output where a command reads or\n"
+              "writes a file (not where it changes a file in place).\n"
+              "\nOptions:\n"
+              "  --lang zh|en   speak Chinese or English, whatever the locale says\n"
+              "  -h, --help     print this help (after a command: the command's) and exit\n"
+              "  -V, --version  print the program's version and exit\n"
+              "\nCommands:\n";
     for (const Command& command : kCommands)
         stream << "  " << command.name << ' ' << command.arguments << "\n      " << command.summary
                << '\n';
@@ -98,6 +112,10 @@ ExitCode runCommandLine(const QStringList& arguments, QTextStream& out, QTextStr
         printUsage(out);
         return ExitCode::Success;
     }
+    if (isVersion(arguments.front())) {
+        out << "zq572ctl " << kProgramVersion << '\n';
+        return ExitCode::Success;
+    }
     const Command* command = findCommand(arguments.front());
     if (!command) {
         err << "zq572ctl: unknown command '" << arguments.front() << "'\n";
@@ -109,8 +127,14 @@ ExitCode runCommandLine(const QStringList& arguments, QTextStream& out, QTextStr
         printCommandUsage(out, *command);
         return ExitCode::Success;
     }
-    CommandContext context{
-        rest, out, err, environment.settingsFolder, environment.dataFolder, environment.input};
+    CommandContext context{rest,
+                           out,
+                           err,
+                           environment.settingsFolder,
+                           environment.dataFolder,
+                           environment.input,
+                           environment.standardInput,
+                           environment.standardOutput};
     const ExitCode code = command->run(context);
     if (code == ExitCode::Usage) printCommandUsage(err, *command);
     out.flush();

@@ -1,10 +1,9 @@
 #include "cli_prompter.h"
 #include "commands.h"
 #include "editor/form_state.h"
+#include "file_arguments.h"
 #include "files/configuration_file.h"
 #include "model/configuration_diff.h"
-
-#include <QDir>
 
 #include <optional>
 
@@ -13,16 +12,13 @@ namespace zq::cli {
 namespace {
 
 // The configuration a file gives once opened the way the window opens it, so that both sides
-// pass through the same rules; nothing when the file is rejected. The message alone does not
-// say which of the two files it was, so the file's name follows it.
+// pass through the same rules; nothing when the file is rejected (told with its name).
 std::optional<model::RadioConfiguration> openedConfiguration(CommandContext& context,
                                                              const QString& path) {
     CliPrompter prompter(context.err);
     editor::FormState state(prompter);
-    if (files::openConfiguration(state, path) == files::OpenResult::Rejected) {
-        context.err << "zq572ctl diff: " << QDir::toNativeSeparators(path) << '\n';
+    if (openConfigurationArgument(context, state, path) == files::OpenResult::Rejected)
         return std::nullopt;
-    }
     return state.configuration();
 }
 
@@ -30,9 +26,12 @@ std::optional<model::RadioConfiguration> openedConfiguration(CommandContext& con
 
 ExitCode runDiff(CommandContext& context) {
     const QStringList& arguments = context.arguments;
-    if (arguments.size() != 2 || arguments[0].startsWith(QLatin1Char('-')) ||
-        arguments[1].startsWith(QLatin1Char('-'))) {
+    if (arguments.size() != 2 || isOption(arguments[0]) || isOption(arguments[1])) {
         context.err << "zq572ctl diff: expects two file names\n";
+        return ExitCode::Usage;
+    }
+    if (isStandardStream(arguments[0]) && isStandardStream(arguments[1])) {
+        context.err << "zq572ctl diff: standard input can be only one of the two files\n";
         return ExitCode::Usage;
     }
     const std::optional<model::RadioConfiguration> a = openedConfiguration(context, arguments[0]);

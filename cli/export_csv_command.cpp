@@ -1,15 +1,16 @@
 #include "cli_prompter.h"
 #include "commands.h"
 #include "editor/form_state.h"
+#include "file_arguments.h"
 #include "files/channel_plan_csv.h"
 #include "files/configuration_file.h"
+#include "model/channel_record.h"
 
 namespace zq::cli {
 
 ExitCode runExportCsv(CommandContext& context) {
     const QStringList& arguments = context.arguments;
-    if (arguments.size() != 2 || arguments[0].startsWith(QLatin1Char('-')) ||
-        arguments[1].startsWith(QLatin1Char('-'))) {
+    if (arguments.size() != 2 || isOption(arguments[0]) || isOption(arguments[1])) {
         context.err << "zq572ctl export-csv: expects a configuration file and a CSV file\n";
         return ExitCode::Usage;
     }
@@ -17,16 +18,28 @@ ExitCode runExportCsv(CommandContext& context) {
     const QString& csv = arguments[1];
     CliPrompter prompter(context.err);
     editor::FormState state(prompter);
-    // A rejected file has already been told through the prompter.
-    if (files::openConfiguration(state, configuration) == files::OpenResult::Rejected)
+    if (openConfigurationArgument(context, state, configuration) == files::OpenResult::Rejected)
         return ExitCode::FileRejected;
-    const files::CsvExportResult result = files::exportChannelsCsv(state.configuration(), csv);
+    files::CsvExportResult result;
+    if (isStandardStream(csv)) {
+        // The plan is the output: the count goes with the messages.
+        const QByteArray plan = files::channelPlanCsv(state.configuration());
+        result.ok = writeStandardOutput(context, plan);
+        for (int channel = 1; channel <= model::kRowsPerView; ++channel)
+            if (!state.configuration().channels[static_cast<std::size_t>(channel)].isEmpty())
+                ++result.exported;  // the rows of a plan: its channels that are not empty
+    } else {
+        result = files::exportChannelsCsv(state.configuration(), csv);
+    }
     if (!result.ok) {
-        context.err << "zq572ctl export-csv: cannot write " << csv << ": " << result.error << '\n';
+        context.err << "zq572ctl export-csv: cannot write " << outputName(csv);
+        if (!result.error.isEmpty()) context.err << ": " << result.error;
+        context.err << '\n';
         return ExitCode::Failure;
     }
-    context.out << result.exported << (result.exported == 1 ? " channel" : " channels") << " of "
-                << configuration << " written to " << csv << '\n';
+    QTextStream& told = isStandardStream(csv) ? context.err : context.out;
+    told << result.exported << (result.exported == 1 ? " channel" : " channels") << " of "
+         << inputName(configuration) << " written to " << outputName(csv) << '\n';
     return ExitCode::Success;
 }
 

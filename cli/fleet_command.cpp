@@ -63,6 +63,11 @@ ExitCode runFleetCommand(CommandContext& context, const RadioOptions& options,
         return ExitCode::Usage;
     }
     const QStringList names = fleet::fileNamesPerPort(plan.ports);
+    if (options.trace == QLatin1String("-")) {
+        context.err << "zq572ctl " << command
+                    << ": several radios need a trace file each; standard output is one\n";
+        return ExitCode::Usage;
+    }
     if (!options.trace.isEmpty()) {
         for (const QString& name : names) {
             const QString path = fleet::withNamePart(options.trace, name);

@@ -1,6 +1,7 @@
 #include "cli_prompter.h"
 #include "commands.h"
 #include "editor/form_state.h"
+#include "file_arguments.h"
 #include "files/channel_plan_csv.h"
 #include "files/configuration_file.h"
 #include "history_keeping.h"
@@ -24,13 +25,17 @@ bool isKeptInHistory(const CommandContext& context, const QString& path) {
 ExitCode runImportCsv(CommandContext& context) {
     QStringList arguments = context.arguments;
     const bool renumber = arguments.removeAll(QStringLiteral("--renumber")) > 0;
-    if (arguments.size() != 2 || arguments[0].startsWith(QLatin1Char('-')) ||
-        arguments[1].startsWith(QLatin1Char('-'))) {
+    if (arguments.size() != 2 || isOption(arguments[0]) || isOption(arguments[1])) {
         context.err << "zq572ctl import-csv: expects a CSV file and a configuration file\n";
         return ExitCode::Usage;
     }
     const QString& csv = arguments[0];
     const QString& configuration = arguments[1];
+    if (isStandardStream(configuration)) {
+        context.err << "zq572ctl import-csv: the configuration is changed in place, so it must be "
+                       "a file, not standard output\n";
+        return ExitCode::Usage;
+    }
     CliPrompter prompter(context.err);
     editor::FormState state(prompter);
     const bool exists = QFileInfo::exists(configuration);
@@ -41,15 +46,16 @@ ExitCode runImportCsv(CommandContext& context) {
     }
     if (!exists) {
         state.resetConfiguration();
-    } else if (files::openConfiguration(state, configuration) == files::OpenResult::Rejected) {
-        return ExitCode::FileRejected;  // already told through the prompter
+    } else if (openConfigurationArgument(context, state, configuration) ==
+               files::OpenResult::Rejected) {
+        return ExitCode::FileRejected;
     }
 
     const files::CsvImportResult result =
-        files::importChannelsCsv(state, csv, {.chooseBand = !exists, .renumber = renumber});
+        importPlanArgument(context, state, csv, {.chooseBand = !exists, .renumber = renumber});
     const auto list = [&](const std::vector<files::CsvProblem>& lines) {
         for (const files::CsvProblem& problem : lines) {
-            context.err << csv;
+            context.err << inputName(csv);
             if (problem.line > 0) context.err << ':' << problem.line;
             context.err << ": " << i18n::shownText(problem.reason) << '\n';
         }
@@ -67,7 +73,7 @@ ExitCode runImportCsv(CommandContext& context) {
     if (files::replaceConfiguration(state, configuration) != files::SaveResult::Saved)
         return ExitCode::Failure;
     context.out << result.imported << (result.imported == 1 ? " channel" : " channels") << " of "
-                << csv << " imported into " << configuration << '\n';
+                << inputName(csv) << " imported into " << configuration << '\n';
     return ExitCode::Success;
 }
 

@@ -1,11 +1,22 @@
 #include "cli_prompter.h"
 #include "commands.h"
 #include "editor/form_state.h"
+#include "file_arguments.h"
 #include "files/configuration_file.h"
 #include "files/report_layout.h"
 #include "files/report_printer.h"
+#include "storage/whole_file.h"
+
+#include <QTemporaryDir>
 
 namespace zq::cli {
+
+namespace {
+
+// A one-page report with its fonts is a few hundred KiB.
+constexpr qint64 kLargestPdf = 64 * 1024 * 1024;
+
+}  // namespace
 
 ExitCode runPrint(CommandContext& context) {
     QString file;
@@ -14,7 +25,7 @@ ExitCode runPrint(CommandContext& context) {
     for (qsizetype i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--pdf") && i + 1 < args.size() && pdf.isEmpty()) {
             pdf = args[++i];
-        } else if (!args[i].startsWith(QLatin1Char('-')) && file.isEmpty()) {
+        } else if (!isOption(args[i]) && file.isEmpty()) {
             file = args[i];
         } else {
             context.err << "zq572ctl print: unexpected argument '" << args[i] << "'\n";
@@ -27,10 +38,28 @@ ExitCode runPrint(CommandContext& context) {
     }
     CliPrompter prompter(context.err);
     editor::FormState state(prompter);
-    if (files::openConfiguration(state, file) == files::OpenResult::Rejected)
+    if (openConfigurationArgument(context, state, file) == files::OpenResult::Rejected)
         return ExitCode::FileRejected;
-    if (!files::writeReportPdf(files::reportLayout(state.configuration()), pdf)) {
-        context.err << "zq572ctl print: cannot write " << pdf << '\n';
+    // The PDF writer says only that it failed: the page is made in a folder of its own, then
+    // put in place whole (or on standard output), where a failure has its reason.
+    QTemporaryDir folder;
+    const QString page = folder.filePath(QStringLiteral("report.pdf"));
+    const storage::SmallFile made =
+        folder.isValid() && files::writeReportPdf(files::reportLayout(state.configuration()), page)
+            ? storage::readSmallFile(page, kLargestPdf)
+            : storage::SmallFile{};
+    if (!made.result.ok() || made.bytes.isEmpty()) {
+        context.err << "zq572ctl print: the PDF could not be made\n";
+        return ExitCode::Failure;
+    }
+    if (isStandardStream(pdf))
+        return writeStandardOutput(context, made.bytes) ? ExitCode::Success : ExitCode::Failure;
+    // A report is the user's own document: a link to it is followed, as an editor would.
+    const storage::FileResult written =
+        storage::replaceFile(pdf, made.bytes, {.links = storage::Links::Follow});
+    if (!written.ok()) {
+        context.err << "zq572ctl print: cannot write " << outputName(pdf) << ": "
+                    << written.reason() << '\n';
         return ExitCode::Failure;
     }
     return ExitCode::Success;

@@ -9,6 +9,8 @@
 
 #include <QDir>
 
+#include <cstdio>
+
 namespace zq::cli {
 
 RadioConnection::RadioConnection(const QString& device, const QString& settingsFolder)
@@ -20,7 +22,21 @@ RadioConnection::RadioConnection(const QString& device, const QString& settingsF
     port_.setDevice(device);
 }
 
-bool RadioConnection::startTrace(const QString& path, QString& error) {
+bool RadioConnection::startTrace(const QString& path, QString& error, QIODevice* standardOutput) {
+    if (path == QLatin1String("-")) {
+        if (!standardOutput) {
+            // Each line of the trace as it happens, for a pipe that watches the transfer.
+            if (!traceFile_.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered,
+                                 QFileDevice::DontCloseHandle)) {
+                error = QStringLiteral("standard output: %1").arg(traceFile_.errorString());
+                return false;
+            }
+            standardOutput = &traceFile_;
+        }
+        trace_.emplace(*standardOutput, clock_);
+        tracingLink_.emplace(port_, *trace_);
+        return true;
+    }
     traceFile_.setFileName(path);
     if (!traceFile_.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         error =

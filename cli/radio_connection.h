@@ -28,9 +28,10 @@ class RadioConnection {
     // program's folders.
     RadioConnection(const QString& device, const QString& settingsFolder);
 
-    // Opens the trace file; false (with the reason in `error`) when it cannot be written.
+    // Opens the trace file; false (with the reason in `error`) when it cannot be written. For
+    // "-" the trace goes to `standardOutput`, or the process's when that is null.
     // Called before the first use of session().
-    bool startTrace(const QString& path, QString& error);
+    bool startTrace(const QString& path, QString& error, QIODevice* standardOutput = nullptr);
 
     // From here on Ctrl+C and SIGTERM act as TransferStop says, with `progress` as the
     // transfer's view. Called before the first use of session().

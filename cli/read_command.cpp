@@ -2,7 +2,9 @@
 #include "commands.h"
 #include "console.h"
 #include "editor/form_state.h"
+#include "file_arguments.h"
 #include "files/configuration_file.h"
+#include "files/zml_writer.h"
 #include "fleet_command.h"
 #include "history_keeping.h"
 #include "radio_connection.h"
@@ -27,12 +29,23 @@ ExitCode runRead(CommandContext& context) {
                     << '\n';
         return ExitCode::Usage;
     }
+    if (isStandardStream(options->outDir)) {
+        context.err << "zq572ctl read: --out-dir takes a folder; standard output holds one file "
+                       "(--out -)\n";
+        return ExitCode::Usage;
+    }
+    if (isStandardStream(options->out) && isStandardStream(options->trace)) {
+        context.err << "zq572ctl read: the configuration and the trace cannot both go to "
+                       "standard output\n";
+        return ExitCode::Usage;
+    }
     const fleet::RadioJob job{fleet::RadioTask::Read};
     if (!options->outDir.isEmpty()) return runFleetCommand(context, *options, job);
 
     const QString& port = options->ports.front();
     RadioConnection connection(port, context.settingsFolder);
-    if (!options->trace.isEmpty() && !connection.startTrace(options->trace, error)) {
+    if (!options->trace.isEmpty() &&
+        !connection.startTrace(options->trace, error, context.standardOutput)) {
         context.err << "zq572ctl read: cannot write the trace " << error << '\n';
         return ExitCode::Failure;
     }
@@ -57,6 +70,10 @@ ExitCode runRead(CommandContext& context) {
     CliPrompter prompter(context.err);
     editor::FormState form(prompter);
     form.applyRadioReplies(read.replies);
+    if (isStandardStream(options->out))
+        return writeStandardOutput(context, files::encodeConfiguration(form.configuration()))
+                   ? ExitCode::Success
+                   : ExitCode::Failure;
     return files::saveConfiguration(form, options->out) == files::SaveResult::Saved
                ? ExitCode::Success
                : ExitCode::Failure;

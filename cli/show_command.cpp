@@ -1,6 +1,7 @@
 #include "cli_prompter.h"
 #include "commands.h"
 #include "editor/form_state.h"
+#include "file_arguments.h"
 #include "files/configuration_file.h"
 #include "files/report_layout.h"
 #include "i18n/shown_text.h"
@@ -78,14 +79,14 @@ void printChannelList(QTextStream& out, const FormState& state) {
 }  // namespace
 
 ExitCode runShow(CommandContext& context) {
-    if (context.arguments.size() != 1 || context.arguments.front().startsWith(QLatin1Char('-'))) {
+    if (context.arguments.size() != 1 || isOption(context.arguments.front())) {
         context.err << "zq572ctl show: expects one file name\n";
         return ExitCode::Usage;
     }
     CliPrompter prompter(context.err);
     FormState state(prompter);
-    // A rejected file has already been told through the prompter.
-    if (files::openConfiguration(state, context.arguments.front()) == files::OpenResult::Rejected)
+    if (openConfigurationArgument(context, state, context.arguments.front()) ==
+        files::OpenResult::Rejected)
         return ExitCode::FileRejected;
     printSettings(context.out, state);
     printChannelList(context.out, state);

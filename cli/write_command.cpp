@@ -3,6 +3,7 @@
 #include "console.h"
 #include "editor/form_state.h"
 #include "editor/values_held.h"
+#include "file_arguments.h"
 #include "files/configuration_file.h"
 #include "fleet_command.h"
 #include "history_keeping.h"
@@ -11,8 +12,6 @@
 #include "terminal_progress.h"
 
 #include "i18n/shown_text.h"
-
-#include <QDir>
 
 namespace zq::cli {
 
@@ -47,17 +46,18 @@ ExitCode runWrite(CommandContext& context) {
     }
     CliPrompter prompter(context.err);
     editor::FormState form(prompter);
-    // A rejected file has been told through the prompter.
-    if (files::openConfiguration(form, options->files.front()) != files::OpenResult::Opened)
+    const QString& file = options->files.front();
+    if (openConfigurationArgument(context, form, file) != files::OpenResult::Opened)
         return ExitCode::FileRejected;
     const fleet::RadioJob job{fleet::RadioTask::Write, form.configuration(), options->verify};
     if (const auto unwritable = fleet::unwritableValues(job.configuration); !unwritable.empty()) {
         context.err << editor::unwritableValuesMessage(unwritable) << '\n';
         return ExitCode::ValuesUnwritable;
     }
+    // A configuration that came on standard input leaves nothing there to answer with.
     if (fleet::writesEmptyConfiguration(job.configuration) && !options->allowEmpty &&
-        !emptyWriteConfirmed(context)) {
-        context.err << "zq572ctl write: " << QDir::toNativeSeparators(options->files.front())
+        (isStandardStream(file) || !emptyWriteConfirmed(context))) {
+        context.err << "zq572ctl write: " << inputName(file)
                     << " holds no channel; writing it would empty every channel of the radio. "
                        "Give --allow-empty to write it all the same.\n";
         return ExitCode::ValuesUnwritable;
@@ -66,7 +66,8 @@ ExitCode runWrite(CommandContext& context) {
 
     const QString& port = options->ports.front();
     RadioConnection connection(port, context.settingsFolder);
-    if (!options->trace.isEmpty() && !connection.startTrace(options->trace, error)) {
+    if (!options->trace.isEmpty() &&
+        !connection.startTrace(options->trace, error, context.standardOutput)) {
         context.err << "zq572ctl write: cannot write the trace " << error << '\n';
         return ExitCode::Failure;
     }

@@ -11,6 +11,7 @@
 #include "storage/small_file.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 
 namespace zq::files {
@@ -63,14 +64,24 @@ void applyRecords(FormState& state, const ZmlItems& items) {
                 state.loadChannelField(record, kFileFieldOrder[offset], *text);
 }
 
-OpenResult applyItems(FormState& state, const ZmlItems& items) {
+// Open's one check is the model on the first line: it is the line a wrong file fails at.
+QString notAConfiguration(const ZmlItems& items) {
+    if (items.lineCount() == 0) return QCoreApplication::translate("zq572", "文件是空的");
+    return QCoreApplication::translate("zq572", "不是对讲机配置文件（第 %1 行）").arg(item::kModel);
+}
+
+OpenResult rejected(FormState& state, const QString& why, QString* whyRejected) {
+    state.setComboText(SettingCombo::Model, model::kModels[0].toString());
+    state.prompter().tell(kOpenFailedText, editor::kSystemTitle, editor::MessageIcon::Warning);
+    if (whyRejected) *whyRejected = why;
+    return OpenResult::Rejected;
+}
+
+OpenResult applyItems(FormState& state, const ZmlItems& items, QString* whyRejected) {
     const std::optional<QString> model = items.text(item::kModel);
     state.setComboText(SettingCombo::Model, model.value_or(QString()));
-    if (!model || model->trimmed() != model::kModels[0]) {
-        state.setComboText(SettingCombo::Model, model::kModels[0].toString());
-        state.prompter().tell(kOpenFailedText, editor::kSystemTitle, editor::MessageIcon::Warning);
-        return OpenResult::Rejected;
-    }
+    if (!model || model->trimmed() != model::kModels[0])
+        return rejected(state, notAConfiguration(items), whyRejected);
 
     applyBand(state, items);
     applyText(state, items, item::kBandwidth, SettingCombo::Bandwidth);
@@ -125,18 +136,22 @@ SaveResult replaceConfiguration(const FormState& state, const QString& path) {
     return saveResult(state, outcome, why);
 }
 
-OpenResult openConfiguration(FormState& state, QIODevice& device) {
-    return applyItems(state, ZmlItems::read(device));
+OpenResult openConfiguration(FormState& state, QIODevice& device, QString* whyRejected) {
+    return applyItems(state, ZmlItems::read(device), whyRejected);
 }
 
-OpenResult openConfiguration(FormState& state, const QString& path) {
+OpenResult openConfiguration(FormState& state, const QString& path, QString* whyRejected) {
     // A folder, a device, a pipe, a missing or an oversized file has no first item; it is
     // rejected like any other wrong file, at once.
     storage::SmallFile file = storage::readSmallFile(path, storage::kDocumentSizeLimit);
-    if (!file.result.ok()) return applyItems(state, ZmlItems());
+    if (!file.result.ok()) {
+        // As for any other wrong file: the model's text is emptied, then put back.
+        state.setComboText(SettingCombo::Model, QString());
+        return rejected(state, file.result.reason(), whyRejected);
+    }
     QBuffer buffer(&file.bytes);
     buffer.open(QIODevice::ReadOnly);
-    return openConfiguration(state, buffer);
+    return openConfiguration(state, buffer, whyRejected);
 }
 
 }  // namespace zq::files

@@ -51,8 +51,13 @@ SaveResult replaceConfiguration(const editor::FormState& state, const QString& p
 // file, a folder -- is told through the prompter ("对讲机文件打开失败!", "系统信息") and leaves
 // everything but the model's text (back to "ZQ-572") as it was. After that, a missing or
 // unreadable item, or a check value other than 0 or 1, leaves its setting or field unchanged.
-OpenResult openConfiguration(editor::FormState& state, const QString& path);
+// The message names neither the file nor the reason, as it always has; `whyRejected`, when
+// given, receives the reason in the user's language ("文件不存在", "是文件夹", "没有权限",
+// "不是对讲机配置文件（第 1 行）", ...) for a message that names the file.
+OpenResult openConfiguration(editor::FormState& state, const QString& path,
+                             QString* whyRejected = nullptr);
 // The same from a device already open for reading (the fuzz target reads from memory).
-OpenResult openConfiguration(editor::FormState& state, QIODevice& device);
+OpenResult openConfiguration(editor::FormState& state, QIODevice& device,
+                             QString* whyRejected = nullptr);
 
 }  // namespace zq::files

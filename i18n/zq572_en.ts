@@ -428,6 +428,14 @@
         <translation>The radio file could not be opened!</translation>
     </message>
     <message>
+        <source>文件是空的</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>不是对讲机配置文件（第 %1 行）</source>
+        <translation>not a radio configuration (line %1)</translation>
+    </message>
+    <message>
         <source>文件保存失败!</source>
         <translation>The file could not be saved!</translation>
     </message>

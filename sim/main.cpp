@@ -7,6 +7,7 @@
 #include "sim/radio_emulator.h"
 #include "sim/radio_image.h"
 #include "sim/sim_options.h"
+#include "zq572_version.h"
 
 #ifdef Q_OS_WIN
 #include "sim/com_port_radio.h"
@@ -70,6 +71,10 @@ int main(int argc, char* argv[]) {
     const auto parsed = zq::sim::parseSimOptions(app.arguments().mid(1));
     if (parsed.helpRequested) {
         out << zq::sim::simUsage();
+        return 0;
+    }
+    if (parsed.versionRequested) {
+        out << "zq572-sim " << zq::kProgramVersion << '\n';
         return 0;
     }
     if (!parsed.error.isEmpty()) {

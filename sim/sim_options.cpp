@@ -29,12 +29,14 @@ constexpr char kUsageHead[] =
     "the port is one end of a null-modem pair (a pair of virtual COM ports, or two ports\n"
     "and a null-modem cable), and the utility opens the other end.\n"
     "\n"
+    "Options:\n"
     "  --port COMn          the COM port to answer on (required)\n";
 #else
 constexpr char kUsageHead[] =
     "Usage: zq572-sim [options]\n"
     "Plays a ZQ-572 radio on a pseudo-terminal until interrupted.\n"
     "\n"
+    "Options:\n"
     "  --link PATH          put a symbolic link to the terminal at PATH\n";
 #endif
 
@@ -54,7 +56,10 @@ constexpr char kUsageOptions[] =
     "  --short-at N         cut block N's reply short\n"
     "  --short-length K     keep K bytes of that reply (default 6)\n"
     "  --bad-byte ADDR[=B]  read replies carry byte B (default 0xA5) at ADDR\n"
-    "Numbers may be written in hexadecimal with 0x in front.\n";
+    "Numbers may be written in hexadecimal with 0x in front.\n"
+    "\n"
+    "  -h, --help           print this help and exit\n"
+    "  -V, --version        print the program's version and exit\n";
 
 }  // namespace
 
@@ -74,6 +79,10 @@ SimOptionsParse parseSimOptions(const QStringList& arguments) {
         const QString& name = arguments[i];
         if (name == QLatin1String("-h") || name == QLatin1String("--help")) {
             result.helpRequested = true;
+            continue;
+        }
+        if (name == QLatin1String("-V") || name == QLatin1String("--version")) {
+            result.versionRequested = true;
             continue;
         }
         if (name == QLatin1String("--silent")) {

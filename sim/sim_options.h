@@ -25,6 +25,7 @@ struct SimOptionsParse {
     SimOptions options;
     QString error;  // not empty: the command line is wrong, this says why
     bool helpRequested = false;
+    bool versionRequested = false;
 };
 
 // `arguments` without the program name.

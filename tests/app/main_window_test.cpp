@@ -488,6 +488,47 @@ TEST_F(MainWindowTest, SaveOpenAndPrintGoThroughTheDialogs) {
     EXPECT_TRUE(readAll(pdf).startsWith("%PDF"));
 }
 
+// `zq572 FILE.zml` opens the file once the window is up. A file it cannot open is told with the
+// window's own message, word for word, and the window shows the empty form of a start.
+TEST_F(MainWindowTest, AFileGivenAtTheStartOpensOrLeavesTheEmptyForm) {
+    ASSERT_TRUE(QDir().mkpath(w.settings.file(QStringLiteral("folder.zml"))));
+    writeAll(w.settings.file(QStringLiteral("words.zml")), "hello\r\n");
+    writeAll(w.settings.file(QStringLiteral("binary.zml")),
+             QByteArray::fromHex("89504e470d0a1a0a") + QByteArray(64, '\0'));
+    const model::RadioConfiguration startUp = form().configuration();
+    const QString allKinds = QStringLiteral(ZQ_GOLDEN_DIR "/all_kinds.zml");
+    const struct {
+        QString path;
+        bool opens;
+    } cases[] = {
+        {allKinds, true},
+        {w.settings.file(QStringLiteral("missing.zml")), false},
+        {w.settings.file(QStringLiteral("folder.zml")), false},
+        {w.settings.file(QStringLiteral("words.zml")), false},
+        {w.settings.file(QStringLiteral("binary.zml")), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        WindowUnderTest started;
+        started.window->show();
+        started.window->openFileAt(c.path);
+        if (c.opens) {
+            EXPECT_TRUE(started.prompter.shown.empty());
+            RecordingPrompter quiet;
+            editor::FormState opened(quiet);
+            ASSERT_EQ(files::openConfiguration(opened, allKinds), files::OpenResult::Opened);
+            EXPECT_EQ(started.window->form().configuration(), opened.configuration());
+            EXPECT_NE(started.window->form().configuration(), startUp);
+        } else {
+            ASSERT_EQ(started.prompter.shown.size(), 1u);
+            EXPECT_EQ(started.prompter.shown[0].text, files::kOpenFailedText);
+            EXPECT_EQ(started.prompter.shown[0].title, editor::kSystemTitle);
+            EXPECT_EQ(started.window->form().configuration(), startUp);
+        }
+        expectWindowShowsForm(*started.window);
+    }
+}
+
 // "导出CSV..." writes the channel plan; "导入CSV..." brings it back through the channel editor,
 // and a plan with a row the editor refuses changes nothing and says which line.
 TEST_F(MainWindowTest, ChannelPlansGoOutAndComeBackAsCsv) {

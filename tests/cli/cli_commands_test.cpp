@@ -111,12 +111,14 @@ TEST_F(CliTest, ShowPrintsSettingsAndBothChannelViews) {
 }
 
 TEST_F(CliTest, RejectedFileExitsWithFive) {
-    for (const QString& file : {path("missing.zml"), path("")}) {
+    for (const auto& [file, reason] :
+         {std::pair{path("missing.zml"), "文件不存在"}, std::pair{path(""), "是文件夹"}}) {
         for (const QStringList& arguments :
              {QStringList{"show", file}, QStringList{"print", file, "--pdf", path("r.pdf")}}) {
             const Outcome r = run(arguments);
             EXPECT_EQ(r.code, ExitCode::FileRejected) << arguments.join(' ').toStdString();
-            EXPECT_EQ(r.err, kOpenFailed + '\n');
+            EXPECT_EQ(r.err, kOpenFailed + '\n' + QDir::toNativeSeparators(file) + ": " +
+                                 QString::fromUtf8(reason) + '\n');
             EXPECT_TRUE(r.out.isEmpty());
         }
     }
@@ -164,13 +166,14 @@ TEST_F(CliTest, DiffPrintsOneLinePerDifference) {
                                                "测试CH04 发射频率MHz: A 453.50000, B 453.51250\n"));
     EXPECT_TRUE(different.err.isEmpty()) << different.err.toStdString();
 
-    // Either file rejected: the usual message, the file's name, status 5 -- never taken for 1.
+    // Either file rejected: the usual message, the file's name and why, status 5 -- never taken
+    // for 1.
     for (const QStringList& files :
          {QStringList{path("missing.zml"), original}, QStringList{original, path("missing.zml")}}) {
         const Outcome rejected = run(QStringList{"diff"} + files);
         EXPECT_EQ(rejected.code, ExitCode::FileRejected);
-        EXPECT_EQ(rejected.err, kOpenFailed + "\nzq572ctl diff: " +
-                                    QDir::toNativeSeparators(path("missing.zml")) + '\n');
+        EXPECT_EQ(rejected.err, kOpenFailed + '\n' + QDir::toNativeSeparators(path("missing.zml")) +
+                                    QString::fromUtf8(": 文件不存在\n"));
         EXPECT_TRUE(rejected.out.isEmpty());
     }
 }
@@ -184,6 +187,18 @@ TEST_F(CliTest, PrintWritesAPdf) {
     const Outcome bad = run({"print", "--pdf", "/proc/no/r.pdf", golden("all_kinds.zml")});
     EXPECT_EQ(bad.code, ExitCode::Failure);
     EXPECT_TRUE(bad.err.contains("cannot write")) << bad.err.toStdString();
+
+    // Why, with the file's name; nothing half-written is left.
+    const QString noFolder = path("no/r.pdf");
+    const Outcome missing = run({"print", golden("all_kinds.zml"), "--pdf", noFolder});
+    EXPECT_EQ(missing.code, ExitCode::Failure);
+    EXPECT_EQ(missing.err, "zq572ctl print: cannot write " + QDir::toNativeSeparators(noFolder) +
+                               QString::fromUtf8(": 文件夹不存在\n"));
+    ASSERT_TRUE(QDir().mkpath(path("folder.pdf")));
+    const Outcome folder = run({"print", golden("all_kinds.zml"), "--pdf", path("folder.pdf")});
+    EXPECT_EQ(folder.code, ExitCode::Failure);
+    EXPECT_TRUE(folder.err.endsWith(QString::fromUtf8(": 是文件夹\n"))) << folder.err.toStdString();
+    EXPECT_EQ(QDir(path("")).entryList(QDir::Files), QStringList{"report.pdf"});
 }
 
 TEST(ExitCodes, AreStable) {

@@ -175,7 +175,8 @@ TEST_F(CsvCommandsTest, ProblemsAreListedAndNothingIsWritten) {
     // Not a configuration file: rejected as Open rejects it.
     const Outcome rejected = run({"import-csv", bad, bad});
     EXPECT_EQ(rejected.code, ExitCode::FileRejected);
-    EXPECT_EQ(rejected.err, QString::fromUtf8("对讲机文件打开失败!\n"));
+    EXPECT_EQ(rejected.err, QString::fromUtf8("对讲机文件打开失败!\n") + bad +
+                                QString::fromUtf8(": 不是对讲机配置文件（第 1 行）\n"));
     EXPECT_EQ(run({"export-csv", bad, path("out.csv")}).code, ExitCode::FileRejected);
     EXPECT_EQ(run({"export-csv", file, path("no/out.csv")}).code, ExitCode::Failure);
 }

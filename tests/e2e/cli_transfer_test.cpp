@@ -9,6 +9,7 @@
 #include "tests/support/radio_on_pty.h"
 #include "tests/support/recording_prompter.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -36,12 +37,15 @@ class CliTransfer : public ::testing::Test {
     void stopRadio() { radio.stop(); }
 
     CommandRun run(QStringList arguments) {
+        return run(std::move(arguments), {folder.path(), folder.path()});
+    }
+    CommandRun run(QStringList arguments, const cli::CommandEnvironment& environment) {
         QString out;
         QString err;
         QTextStream outStream(&out);
         QTextStream errStream(&err);
         const cli::ExitCode code =
-            cli::runCommandLine(arguments, outStream, errStream, {folder.path(), folder.path()});
+            cli::runCommandLine(arguments, outStream, errStream, environment);
         return {code, out, err};
     }
 
@@ -115,6 +119,39 @@ TEST_F(CliTransfer, WriteThenReadBackGivesTheSameRadio) {
     const QByteArray lines = trace.readAll();
     EXPECT_TRUE(lines.contains("> 57\n"));
     EXPECT_EQ(lines.count("> "), 10 + 73 * 12);
+}
+
+// "-": the configuration to write comes on standard input, the one read goes to standard output
+// as the bytes of its file, and a trace can go there too.
+TEST_F(CliTransfer, StandardInputAndOutputStandInForFiles) {
+    startRadio();
+    const QString port = folder.file("radio");
+    QByteArray input = test_support::readAll(QStringLiteral(ZQ_GOLDEN_DIR "/writable.zml"));
+    QBuffer inBuffer(&input);
+    inBuffer.open(QIODevice::ReadOnly);
+    QByteArray trace;
+    QBuffer traceBuffer(&trace);
+    traceBuffer.open(QIODevice::WriteOnly);
+    cli::CommandEnvironment environment{folder.path(), folder.path()};
+    environment.standardInput = &inBuffer;
+    environment.standardOutput = &traceBuffer;
+    const CommandRun written = run({"write", "--port", port, "-", "--trace", "-"}, environment);
+    ASSERT_EQ(written.code, cli::ExitCode::Success) << written.err.toStdString();
+    EXPECT_EQ(trace.count("> "), 10 + 73 * 12);
+
+    QByteArray output;
+    QBuffer outBuffer(&output);
+    outBuffer.open(QIODevice::WriteOnly);
+    environment.standardInput = nullptr;
+    environment.standardOutput = &outBuffer;
+    const CommandRun read = run({"read", "--port", port, "--out", "-"}, environment);
+    ASSERT_EQ(read.code, cli::ExitCode::Success) << read.err.toStdString();
+    EXPECT_TRUE(read.out.isEmpty());
+    const QStringList kept = run({"history", "--count", "1"}).out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_TRUE(kept[0].contains("-read-radio")) << kept[0].toStdString();
+    EXPECT_EQ(output, test_support::readAll(kept[0]));
+    EXPECT_FALSE(QFileInfo::exists(folder.file("-")));
 }
 
 TEST_F(CliTransfer, FailuresEndWithTheirMessagesAndExitStatus) {
