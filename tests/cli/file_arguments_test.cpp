@@ -185,7 +185,8 @@ TEST_F(FileArgumentsTest, AChannelPlanComesOnStandardInput) {
 
     // A refused plan names standard input and its line; the configuration stays as it was.
     const QByteArray before = readAll(file);
-    const StreamRun refused = runWithStreams({"import-csv", "-", file}, "Location,Frequency\n");
+    const StreamRun refused =
+        runWithStreams({"import-csv", "-", file}, "Location,Frequency\n17,446.0\n");
     EXPECT_EQ(refused.outcome.code, ExitCode::Failure);
     EXPECT_TRUE(refused.outcome.err.startsWith("standard input"))
         << refused.outcome.err.toStdString();
