@@ -2,6 +2,8 @@
 
 #include "i18n/shown_text.h"
 
+#include <algorithm>
+
 namespace zq::cli {
 
 using i18n::shownText;
@@ -11,13 +13,15 @@ constexpr int kBarWidth = 34;
 }
 
 void TerminalProgress::showProgress(int maximum) {
+    // A transfer after another (the verify's read after its write) starts from nothing.
     maximum_ = maximum;
+    value_ = 0;
     visible_ = true;
     draw();
 }
 
 void TerminalProgress::setProgress(int value) {
-    value_ = value;
+    value_ = std::clamp(value, 0, maximum_);
     draw();
 }
 
