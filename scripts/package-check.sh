@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # package-check.sh [BUILD_DIR]: builds the Debian package (from BUILD_DIR when given, e.g. the
-# tests' build, so nothing is compiled twice), installs it with apt-get on this machine and runs
-# the installed programs: zq572ctl --help and new, a read from zq572-sim, and the window once
-# (headless) to see that it starts and finds its help pages outside the build tree. For CI on a
-# clean machine: it installs a package system-wide.
+# tests' build, so nothing is compiled twice), checks it against Debian's policy with lintian
+# (any error or warning fails), installs it with apt-get on this machine and runs the installed
+# programs: zq572ctl --help and new, a read from zq572-sim, and the window once (headless) to
+# see that it starts and finds its help pages outside the build tree. For CI on a clean
+# machine: it installs a package system-wide.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 deb=$("$top/scripts/package.sh" "$@" | tail -n 1)
+echo "Checking $deb against Debian's policy"
+lintian --fail-on error,warning --info "$deb"
 echo "Installing $deb"
 sudo_cmd=""
 [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
