@@ -28,9 +28,20 @@ cd "$work"
 
 for file in /usr/bin/zq572 /usr/bin/zq572ctl /usr/bin/zq572-sim /usr/share/zq572/help/概述.htm \
     /usr/share/applications/zq572.desktop /usr/share/icons/hicolor/scalable/apps/zq572.svg \
-    /usr/lib/udev/rules.d/60-zq572-cables.rules; do
+    /usr/lib/udev/rules.d/60-zq572-cables.rules /usr/share/doc/zq572/copyright \
+    /usr/share/doc/zq572/changelog.gz /usr/share/man/man1/zq572.1.gz \
+    /usr/share/man/man1/zq572ctl.1.gz /usr/share/man/man1/zq572-sim.1.gz \
+    /usr/share/mime/packages/zq572.xml /usr/share/metainfo/org.example.zq572.metainfo.xml; do
     [ -e "$file" ] || { echo "package-check: $file was not installed" >&2; exit 1; }
 done
+# The desktop's own checkers: the listing and the desktop entry without an error, a warning or a
+# hint.
+appstreamcli validate --no-net /usr/share/metainfo/org.example.zq572.metainfo.xml
+hints=$(desktop-file-validate /usr/share/applications/zq572.desktop)
+[ -z "$hints" ] || { echo "package-check: $hints" >&2; exit 1; }
+# dpkg's trigger has put *.zml into the shared MIME database, where file managers look.
+grep -q ':application/x-zq572-configuration:\*\.zml$' /usr/share/mime/globs2 ||
+    { echo "package-check: *.zml is not known as a ZQ-572 configuration" >&2; exit 1; }
 /usr/bin/zq572ctl --help >/dev/null
 /usr/bin/zq572ctl new "$work/new.zml"
 /usr/bin/zq572-sim --link "$work/radio" >/dev/null &
