@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # package-check.sh [BUILD_DIR]: builds the Debian package (from BUILD_DIR when given, e.g. the
-# tests' build, so nothing is compiled twice), installs it with apt-get on this machine and runs
-# the installed programs: zq572ctl --help and new, a read from zq572-sim, and the window once
-# (headless) to see that it starts and finds its help pages outside the build tree. For CI on a
-# clean machine: it installs a package system-wide.
+# tests' build, so nothing is compiled twice), checks it against Debian's policy with lintian
+# (any error or warning fails), installs it with apt-get on this machine and runs the installed
+# programs: zq572ctl --help and new, a read from zq572-sim, and the window once (headless) to
+# see that it starts and finds its help pages outside the build tree. For CI on a clean
+# machine: it installs a package system-wide.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 deb=$("$top/scripts/package.sh" "$@" | tail -n 1)
+echo "Checking $deb against Debian's policy"
+lintian --fail-on error,warning --info "$deb"
 echo "Installing $deb"
 sudo_cmd=""
 [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
@@ -25,9 +28,20 @@ cd "$work"
 
 for file in /usr/bin/zq572 /usr/bin/zq572ctl /usr/bin/zq572-sim /usr/share/zq572/help/概述.htm \
     /usr/share/applications/zq572.desktop /usr/share/icons/hicolor/scalable/apps/zq572.svg \
-    /usr/lib/udev/rules.d/60-zq572-cables.rules; do
+    /usr/lib/udev/rules.d/60-zq572-cables.rules /usr/share/doc/zq572/copyright \
+    /usr/share/doc/zq572/changelog.gz /usr/share/man/man1/zq572.1.gz \
+    /usr/share/man/man1/zq572ctl.1.gz /usr/share/man/man1/zq572-sim.1.gz \
+    /usr/share/mime/packages/zq572.xml /usr/share/metainfo/org.example.zq572.metainfo.xml; do
     [ -e "$file" ] || { echo "package-check: $file was not installed" >&2; exit 1; }
 done
+# The desktop's own checkers: the listing and the desktop entry without an error, a warning or a
+# hint.
+appstreamcli validate --no-net /usr/share/metainfo/org.example.zq572.metainfo.xml
+hints=$(desktop-file-validate /usr/share/applications/zq572.desktop)
+[ -z "$hints" ] || { echo "package-check: $hints" >&2; exit 1; }
+# dpkg's trigger has put *.zml into the shared MIME database, where file managers look.
+grep -q ':application/x-zq572-configuration:\*\.zml$' /usr/share/mime/globs2 ||
+    { echo "package-check: *.zml is not known as a ZQ-572 configuration" >&2; exit 1; }
 /usr/bin/zq572ctl --help >/dev/null
 /usr/bin/zq572ctl new "$work/new.zml"
 /usr/bin/zq572-sim --link "$work/radio" >/dev/null &

@@ -10,7 +10,10 @@ packages=(
     fonts-noto-cjk                          # Chinese texts, with a real bold face for the report
     poppler-utils                           # pdftotext reads the printed report back in tests
     clang libclang-rt-14-dev                # libFuzzer for the fuzz targets
-    dpkg-dev                                # dpkg-shlibdeps finds the Debian package's dependencies
+    dpkg-dev                                # dpkg-shlibdeps finds the Debian package's dependencies, dpkg-buildflags its hardening flags
+    help2man                                # the manual pages, made from each program's --help
+    lintian                                 # checks the Debian package against Debian's policy
+    appstream desktop-file-utils            # check the package's AppStream metainfo and desktop entry
     qt6-l10n-tools                          # lrelease builds the English translation, lupdate checks it
     qt6-translations-l10n                   # Qt's own dialogs and buttons in Chinese
 )
