@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/entry_line_edit.h"
 
 #include "editor/form_state.h"

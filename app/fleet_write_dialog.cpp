@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/fleet_write_dialog.h"
 
 #include "app/screen_fit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/form_view.h"
 
 #include "app/channel_list_model.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/port_settings_dialog.h"
 
 #include "app/screen_fit.h"

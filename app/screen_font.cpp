@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/screen_font.h"
 
 #include "files/report_printer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times zq572ctl writing one radio alone and then a fleet of radios at once, each radio a
 // zq572-sim process on a pseudo-terminal of its own, so that only the utility's own time is
 // counted: the wall time of the fleet against one radio's, and the utility's CPU time per radio

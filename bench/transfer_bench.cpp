@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times whole writes and whole reads through the real serial port class against the radio
 // emulator on a pseudo-terminal, and compares them with the protocol's own pacing: the sum of
 // the pauses the transfer prescribes, measured by running the same transfer on a virtual clock.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's own figures, on the offscreen platform:
 //  - start-up: from the splash's timer firing to the main window shown and the event loop idle;
 //  - memory: the peak resident size after reading the demo radio from the window;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads, and writes with verify, started from the window the way a user starts them (a toolbar
 // button pressed while the event loop runs, every pause of the transfer a wait with a nested
 // event loop that repaints the window), against zq572-sim at normal priority while busy processes

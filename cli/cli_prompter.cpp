@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli_prompter.h"
 
 #include "i18n/shown_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zq572ctl: the command-line tool. Creates the application object the command needs and runs
 // it; everything else is in the commands library.
 #include "command_table.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "codec/decoders_slot.h"
 
 #include "codec/decoders_fields.h"

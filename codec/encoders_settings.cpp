@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "codec/encoders_settings.h"
 
 #include "codec/encoders_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The channel edit panel: loading a row, confirming with its warnings and corrections,
 // deleting, and switching between the working and the test channels.
 #include "editor/form_state.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/channel_text_rules.h"
 
 #include "model/number_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The operations with which a configuration file is loaded into the form: each runs the rules
 // a file load needs and raises the guard flags that keep the others quiet.
 #include "editor/form_state.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Applying a whole read from the radio: the blocks are decoded into the records and the
 // settings in the order the radio sent them, each setting through its control's own rules,
 // with the guard flags that keep those rules from asking or clearing.

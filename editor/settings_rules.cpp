@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings panel's consistency rules. Each runs when its control's value changes, whether
 // the user or the program's own code changed it; the guard flags let loaders steer them.
 #include "editor/form_state.h"

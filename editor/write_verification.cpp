@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/write_verification.h"
 
 #include "codec/memory_map.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Importing a channel plan: the file read into requests, then every request typed into the
 // channel editor's panel and confirmed on a copy of the form, which replaces the form only
 // when the editor accepted every row.

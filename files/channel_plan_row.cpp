@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "channel_plan_row.h"
 
 #include "channel_plan_columns.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the radio's pair of tones (one for transmit, one for receive, each off, CTCSS or DCS with
 // normal or inverted polarity) is spread over the tone columns of a channel plan, and back.
 #include "channel_plan_tones.h"

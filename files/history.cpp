@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/history.h"
 
 #include "files/zml_writer.h"

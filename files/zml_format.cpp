@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "zml_format.h"
 
 #include "files/gbk_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "zml_writer.h"
 
 #include "zml_format.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/port_check.h"
 
 #include "link/win32_com_port.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The serial link of this system: the Win32 one on Windows, the serial port class's elsewhere.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A COM port driven with plain synchronous Win32 calls, nothing else: no Qt, so that the same

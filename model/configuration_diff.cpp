@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "configuration_diff.h"
 
 #include "number_text.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by CPack on the staged package, after its plain strip: the programs also lose the
 # compiler's version strings (.comment) and the .note section, as Debian's own packages do
 # (dh_strip), since they mean nothing at run time.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # build.sh DIR [cmake options...] [--target TARGET...]: configures (once) and builds the project
 # into DIR; everything, or only the targets named.
 set -euo pipefail

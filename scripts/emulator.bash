@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by run.sh and screenshot.sh, from the top of the tree after the build; not a command.
 #
 # start_emulator DIR [zq572-sim options...]: starts build/sim/zq572-sim with its port linked at

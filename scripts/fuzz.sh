@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # fuzz.sh [SECONDS [libFuzzer options...]]: builds the fuzz targets with clang (libFuzzer, ASan,
 # UBSan) into build-fuzz and runs each for a bounded time (default 60 s each, or
 # ZQ_FUZZ_SECONDS; 0 for no time limit): the configuration-file reader from the golden files,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # package-check.sh [BUILD_DIR]: builds the Debian package (from BUILD_DIR when given, e.g. the
 # tests' build, so nothing is compiled twice), checks it against Debian's policy with lintian
 # (any error or warning fails), installs it with apt-get on this machine and runs the installed

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # package.sh [BUILD_DIR]: makes the Debian package zq572_<version>_amd64.deb and prints its path.
 # Without BUILD_DIR the programs are built for it in build-package (Release, no tests); a
 # BUILD_DIR that is already configured (the tests' build) is packaged as it is, so nothing is

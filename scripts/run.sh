@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, starts the radio emulator as the demo radio on a
 # pseudo-terminal and opens the window on it: what a dealer sees with a radio on the cable.
 # 读频(&R) reads it. Without a display it reads the radio with zq572ctl instead, shows what it

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # screenshot.sh OUT.png: a picture of the main window once it has read the demo radio, made
 # without a display. Installs what is missing, builds, starts zq572-sim --demo on a
 # pseudo-terminal in a temporary folder and runs the window offscreen with --screenshot, on a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs every test: once normally, once under
 # AddressSanitizer and UndefinedBehaviorSanitizer, the tests that run threads once more under
 # ThreadSanitizer, and the fuzzers (the file reader, the read) for a while.

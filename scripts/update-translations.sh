@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Brings the English translation's source texts up to date with the code: new texts are added
 # as unfinished, texts gone from the code are marked vanished. Translate the new ones (Qt
 # Linguist: linguist i18n/zq572_en.ts, or by hand), then build; the test "translations" fails

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zq572-sim: a ZQ-572 radio on a pseudo-terminal (on Windows: a COM port), for trying the
 // utility without hardware.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sim/reply_schedule.h"
 
 namespace zq::sim {

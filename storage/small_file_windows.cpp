@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a small file on Windows, with the same refusals as on Linux.
 #include "storage/small_file.h"
 #include "storage/windows_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole files written in one step on Windows: a new temporary file beside the target, every
 // write checked, flushed to the disk, then moved into place; any failure removes the temporary
 // file and leaves the target as it was.

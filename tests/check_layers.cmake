@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DSOURCE_DIR=<top> -P check_layers.cmake
 # Fails when a file of one layer includes a header of a layer it may not use. The order is the
 cmake_minimum_required(VERSION 3.25)

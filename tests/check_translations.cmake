@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DSOURCE_DIR=<top> -DWORK_DIR=<scratch> -P check_translations.cmake
 # Fails when a text the user sees has no English translation, or when the translation file
 # holds texts the code no longer has: lupdate reads the sources into a copy of the file, as

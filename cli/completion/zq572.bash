@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Bash completion for zq572ctl, zq572 and zq572-sim. Installed once per program name under
 # /usr/share/bash-completion/completions/, where bash-completion finds it by the command's name.
 # It needs nothing from bash-completion itself, so it also works sourced on its own.

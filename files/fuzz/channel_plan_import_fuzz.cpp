@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for importing channel plans: any bytes must be survived, an import must
 // never ask the user anything, a refused plan must leave the form as it was, and a plan that was
 // taken must export, import into a new configuration and export again to the same bytes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for opening configuration files: any bytes must be survived, Open must never
 // ask the user anything, and whatever it accepted must save and reopen to the same
 // configuration (nothing read is lost or changed by a save).

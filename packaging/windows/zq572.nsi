@@ -1,3 +1,4 @@
+; SPDX-License-Identifier: GPL-3.0-or-later
 ; The Windows installer: for the current user or for all users of the PC, a Start-menu entry, an
 ; optional desktop shortcut, .zml files opening in zq572.exe, and an uninstaller that removes what
 ; was installed and nothing else (the user's files, history and settings stay). Run again, it

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds the Windows programs and their tests with the Qt that setup.sh made, then packs
 #   build-windows/zq572-<version>-windows-x64.zip   the programs, ready to run from any folder
 #   build-windows/zq572-<version>-setup.exe         the installer (NSIS)

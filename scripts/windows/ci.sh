@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # CI's Windows stage: the Windows programs cross-built, packed and tested under Wine
 # (setup.sh, build.sh, test.sh).
 #

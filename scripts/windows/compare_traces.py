@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """compare_traces.py WORK OPERATION...: for each operation (read, write), the emulator's traces of
 the Linux and the Windows run (WORK/linux-OP.trace, WORK/windows-OP.trace) against the ideal
 timeline (WORK/ideal-OP.txt, from tests/tools/ideal_timeline). Fails unless both runs sent the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Where the Windows scripts keep and find things; sourced by each of them.
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 qt_version=6.4.2

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # installer_test.sh SETUP.exe: the installer under Wine, for the current user: it installs the
 # programs (which then run), the Start-menu entry and the .zml association; run again, it
 # installs over the same folder; the uninstaller refuses while the window runs, and then

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # screenshot.sh OUT.png: a picture of the Windows window, zq572.exe under Wine on a virtual X
 # display (Xvfb, 1366 x 768), once it has read the demo radio through COM1 (Wine's COM1 put on
 # the Linux emulator's pseudo-terminal), as 读频(&R) reads it. Needs scripts/windows/build.sh

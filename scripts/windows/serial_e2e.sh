@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # serial_e2e.sh STAGE WORK: zq572ctl.exe (from STAGE) reads the demo radio and writes a file to
 # it with --verify, through Wine's COM5 on the Linux emulator's pseudo-terminal; the Linux
 # zq572ctl does the same against a fresh emulator. The files read, the radios' memories after

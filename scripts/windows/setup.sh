@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prepares this Debian 12 machine to build and test the Windows programs: the cross compiler,
 # Wine and NSIS from Debian, then Qt 6.4.2 for 64-bit Windows cross-built from Debian's own
 # sources (only the modules, plugins and features the programs use) and GoogleTest from

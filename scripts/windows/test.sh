@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tests the Windows build under Wine:
 #   1. every test program that needs no pseudo-terminal, as a Windows .exe;
 #   2. zq572ctl.exe reading and writing (with --verify) the Linux emulator through Wine's COM5,

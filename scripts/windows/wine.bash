@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the Windows test scripts: a Wine prefix of the build's own, the Windows programs'
 # DLL folders on its path, and Wine's COM ports put on the emulator's pseudo-terminals.
 # Needs config.bash sourced first.

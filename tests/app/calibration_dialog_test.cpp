@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calibration window, real widgets, against the emulated radio on a pseudo-terminal opened by
 // the real serial port class, on the real clock.
 #include "app/calibration_dialog.h"

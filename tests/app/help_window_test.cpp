@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/help_window.h"
 #include "tests/app/spoken_language.h"
 #include "tests/support/temp_folder.h"

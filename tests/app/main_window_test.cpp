@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window over the form state: what it shows, what it forwards, its menus, toolbar and
 // keys. The rules themselves are the form state's and are tested there.
 #include "form_state_shown.h"

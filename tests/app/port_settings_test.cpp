@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "端口设置...": the ports listed, the cable found by unplugging and replugging it, a chosen device
 // that cannot be used explained, and the choice saved in ports.conf with the user's own lines.
 #include "window_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The service-mode command and its login window, with real widgets, against a credentials file
 // of the test's own.
 #include "app/login_dialog.h"

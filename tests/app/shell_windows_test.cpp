@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows around the main window: the splash and the About box; the channel entries' way
 // of taking text in; and every window in both languages.
 #include "app/about_dialog.h"

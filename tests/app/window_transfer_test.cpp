@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads and writes started from the window, against the emulated radio on a pseudo-terminal
 // opened by the real serial port class, on the real clock.
 #include "form_state_shown.h"

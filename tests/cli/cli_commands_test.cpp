@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/configuration_file.h"
 #include "tests/cli/captured_run.h"
 #include "tests/support/temp_folder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File names on zq572ctl's command line: a file that cannot be opened is named with the reason,
 // and "-" stands for standard input or output wherever a command reads or writes a whole file.
 #include "tests/cli/captured_run.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zq572ctl service-password: the new password reaches the login file as a hash only.
 #include "service/service_credentials.h"
 #include "tests/cli/captured_run.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The console's Ctrl+C reaches StopSignals on Windows: it is taken as SIGINT, its event is set
 // at once (so a transfer or a typed line stops), and it acts as before once the object is gone.
 // It needs a console: under Wine, run it on a pseudo-terminal (script -qc ...), else it skips.

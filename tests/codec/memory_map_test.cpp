@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "codec/memory_map.h"
 
 #include "codec_test_support.h"

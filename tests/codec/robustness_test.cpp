@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decoders take whatever the radio sent, encoders whatever a file held: neither may fail on it.
 #include "codec/decoders.h"
 #include "codec/encoders.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Everything the editor can put into the configuration survives a write and a read.
 #include "codec/decoders.h"
 #include "codec/encoders.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zq572ctl's read and write on several radios at once, each emulator on a pseudo-terminal of its
 // own, one of them misbehaving: the others are not held up, the table says which radio failed,
 // and the exit status is that failure's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zq572ctl as a user starts it: the language follows the locale, --lang chooses, and the texts
 // the tool shares with the window (captions, values, the lines of a difference) follow too.
 #include <QProcess>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zq572ctl started as a program and stopped by Ctrl+C or SIGTERM, against the emulator on a
 // pseudo-terminal: a write is not left half-done by a single signal, a read stops at once, the
 // port and its lock file are let go, and a password prompt gives the terminal its echo back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zq572ctl's read and write through the real serial port class against the emulator on a
 // pseudo-terminal: the way a dealer programs radios in a batch.
 #include "cli/command_table.h"

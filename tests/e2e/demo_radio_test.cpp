@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zq572-sim --demo as scripts/run.sh and scripts/screenshot.sh start it, read the way the
 // window's 读频 reads a radio: the transfer through the real serial port, then the form state.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Telling why a port cannot be used, on a pseudo-terminal opened by the real serial port class.
 #include "link/port_check.h"
 #include "e2e_support.h"

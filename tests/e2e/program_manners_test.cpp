@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three programs as a shell user meets them: --version and --help (the window's without a
 // display, as manual pages are made on a build machine), "-" in a pipe, and bash completion
 // that knows every command and option the programs' help lists.

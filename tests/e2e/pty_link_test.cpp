@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real serial port against the emulator on a pseudo-terminal, served from a thread.
 
 #include "codec/memory_map.h"

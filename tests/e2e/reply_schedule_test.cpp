@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // When the emulator's answers leave, whatever carries them (a pseudo-terminal, a COM port).
 #include "sim/reply_schedule.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zq572-sim as users run it: a separate process, stopped with a signal.
 
 #include "e2e_support.h"

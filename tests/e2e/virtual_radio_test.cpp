@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The emulator as the scripted radio of virtual-clock tests: the way the transfer tests use it.
 
 #include "link/handshake.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/texts.h"
 #include "model/number_text.h"
 #include "tests/editor/form_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "codec/radio_replies.h"
 #include "editor/texts.h"
 #include "model/number_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The verify report: a byte the radio gives back changed is told by the channel or setting it
 // belongs to, with its address and both values, when no decoded value tells of it already.
 #include "editor/write_verification.h"

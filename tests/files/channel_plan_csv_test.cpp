@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/channel_plan_csv.h"
 #include "editor/form_state.h"
 #include "editor/texts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/configuration_file.h"
 #include "editor/form_state.h"
 #include "file_fixtures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/csv_text.h"
 #include "tests/support/recording_prompter.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "file_fixtures.h"
 #include "tests/support/form_state_test_access.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GBK must give the same bytes and characters on Linux (Qt's converter) and on Windows (code page
 // 936): both are compared with one reference table taken from Linux (see
 // make_gbk_reference_table.cpp for its layout), and with the texts the program itself writes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history of reads and writes: names, never replacing a file, a folder that cannot be
 // written, the newest first.
 #include "files/history.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the GBK reference table that gbk_text_test compares both systems with, from Qt's
 // converter on Linux (ICU). Run once when the reference must change:
 //   build/tests/files/make_gbk_reference_table tests/files/gbk_reference_table.bin

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/report_layout.h"
 #include "files/report_printer.h"
 #include "model/radio_configuration.h"

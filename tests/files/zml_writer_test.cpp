@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/zml_writer.h"
 #include "files/zml_format.h"
 #include "files/zml_items.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What keeps the radios of a fleet apart: one device each, and files of their own.
 #include "fleet/fleet_run.h"
 #include "tests/support/temp_folder.h"

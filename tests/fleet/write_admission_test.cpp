@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What is checked before a configuration goes into a radio: a value the radio cannot hold
 // (it would come back as another) refuses the write; a configuration without channels, which
 // empties the radio, is asked about.

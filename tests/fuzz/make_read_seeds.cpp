@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes read_fuzz's starting corpus: whole reads of the radio emulator, each byte the utility
 // sent answered as the emulator answered it, in read_script.h's form. Run again when the read's
 // schedule or the emulator's answers change.

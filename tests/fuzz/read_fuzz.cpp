@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for a whole read from the radio, as the window and zq572ctl make it: the
 // read on a virtual clock against a radio that answers whatever the fuzzer scripts, then, when
 // it succeeded, its replies applied to the form. Any answers must be survived, the read must

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which language a program speaks: the locale, the --lang option, and the translation built in.
 #include "i18n/language.h"
 #include "i18n/shown_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/handshake.h"
 #include "link/link_session.h"
 #include "link/port_selection.h"

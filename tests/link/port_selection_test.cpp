@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/port_selection.h"
 #include "link/port_link.h"
 #include "link/testing/fake_radio_link.h"

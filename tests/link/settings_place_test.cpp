@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the settings file lives, as a rule of what is known about the program's folder; the
 // Windows rule is a pure function too, so that it is checked on every system.
 #include "link/settings_file.h"

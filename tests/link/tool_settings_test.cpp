@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's own settings file: what Qt's settings wrote is read, other lines are kept, and a
 // link is never written through.
 #include "link/tool_settings.h"

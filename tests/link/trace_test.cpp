@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/trace.h"
 #include "link/testing/fake_radio_link.h"
 #include "link/testing/virtual_clock.h"

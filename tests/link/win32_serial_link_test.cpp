@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows serial link. What needs a port with something on its other end runs when
 // ZQ_TEST_COM_PORT names one (under Wine: a COM port mapped to the emulator's pseudo-terminal).
 #include "link/port_check.h"

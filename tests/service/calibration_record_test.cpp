@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record of a radio's factory calibration: a new file each time, never one overwritten, and
 // a failure returned rather than thrown.
 #include "service/calibration_record.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calibration against a scripted radio on a virtual clock: every exchange's bytes and pauses,
 // the window's state after each event, and every way the radio can let it down.
 #include "calibration_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The login file is trusted only as a private, regular file of this user's, read without
 // following a link; everything else refuses every login and is left as it is.
 #include "service/service_credentials.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every writer of the window and the tool on a full disk: each fails, says why (and which file),
 // and leaves the earlier file exactly as it was, with no temporary file behind.
 #include "tests/support/full_disk.h"

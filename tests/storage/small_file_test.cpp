@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small files read whole: limits, links, pipes and devices refused at once, never waited on.
 #include "storage/small_file.h"
 #include "tests/support/temp_folder.h"

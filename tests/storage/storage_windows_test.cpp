@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole files and small files with Windows' own calls: the same guarantees as on Linux (the old
 // file untouched and no temporary file left on any failure, nothing written through a link
 // unless asked, new names never taken twice), and the system's errors in the user's terms.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole files written in one step: what is replaced, what is refused, the permission bits, and
 // that nothing is ever written through a link.
 #include "storage/whole_file.h"

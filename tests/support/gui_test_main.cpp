@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests that draw text need a QGuiApplication; they run on the offscreen platform.
 #include <QGuiApplication>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/radio_on_pty.h"
 
 #include <gtest/gtest.h>

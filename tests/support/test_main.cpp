@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every test program has an application object, as the programs do: the serial port and the
 // waits deliver through its event loop.
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of windows need a QApplication with widgets; they run on the offscreen platform, in the
 // font the window takes at start.
 #include "app/screen_font.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ideal_timeline read | write FILE.zml
 //
 // The bytes zq572ctl sends the demo radio for a read, or for a write of FILE.zml with --verify,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "transfer/read_schedule.h"
 #include "transfer/write_schedule.h"
 
