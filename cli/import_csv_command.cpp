@@ -41,7 +41,7 @@ ExitCode runImportCsv(CommandContext& context) {
     editor::FormState state(prompter);
     const bool exists = QFileInfo::exists(configuration);
     if (exists && isKeptInHistory(context, configuration)) {
-        context.err << "zq572ctl import-csv: " << configuration
+        context.err << "zq572ctl import-csv: " << QDir::toNativeSeparators(configuration)
                     << " is kept in the history and never changed; import into a copy\n";
         return ExitCode::Failure;
     }
@@ -74,7 +74,8 @@ ExitCode runImportCsv(CommandContext& context) {
     if (files::replaceConfiguration(state, configuration) != files::SaveResult::Saved)
         return ExitCode::Failure;
     context.out << result.imported << (result.imported == 1 ? " channel" : " channels") << " of "
-                << inputName(csv) << " imported into " << configuration << '\n';
+                << inputName(csv) << " imported into " << QDir::toNativeSeparators(configuration)
+                << '\n';
     return ExitCode::Success;
 }
 

@@ -64,6 +64,9 @@ class CsvCommandsTest : public ::testing::Test {
         return zq::test_support::runCaptured(arguments, {path("settings"), path("data")});
     }
     QString path(const QString& name) const { return folder_.file(name); }
+    // A file's name as the tool's messages give it: with the system's own separators.
+    QString shown(const QString& name) const { return native(path(name)); }
+    static QString native(const QString& file) { return QDir::toNativeSeparators(file); }
 
   private:
     zq::test_support::TempFolder folder_;
@@ -104,7 +107,8 @@ TEST_F(CsvCommandsTest, ExportThenImportIntoANewFile) {
     const QString golden = QStringLiteral(ZQ_GOLDEN_DIR "/all_kinds.zml");
     const Outcome exported = run({"export-csv", golden, path("plan.csv")});
     ASSERT_EQ(exported.code, ExitCode::Success) << exported.err.toStdString();
-    EXPECT_EQ(exported.out, "7 channels of " + golden + " written to " + path("plan.csv") + "\n");
+    EXPECT_EQ(exported.out,
+              "7 channels of " + native(golden) + " written to " + shown("plan.csv") + "\n");
     const QString csv = QString::fromUtf8(readAll(path("plan.csv")));
     EXPECT_TRUE(csv.startsWith(kHeader));
     EXPECT_TRUE(csv.contains(
@@ -118,7 +122,7 @@ TEST_F(CsvCommandsTest, ExportThenImportIntoANewFile) {
     const Outcome imported = run({"import-csv", path("plan.csv"), path("new.zml")});
     ASSERT_EQ(imported.code, ExitCode::Success) << imported.err.toStdString();
     EXPECT_EQ(imported.out,
-              "7 channels of " + path("plan.csv") + " imported into " + path("new.zml") + "\n");
+              "7 channels of " + shown("plan.csv") + " imported into " + shown("new.zml") + "\n");
     EXPECT_TRUE(imported.err.isEmpty());
     EXPECT_EQ(
         workingChannelDifferences(golden, path("new.zml")),
@@ -137,7 +141,8 @@ TEST_F(CsvCommandsTest, ImportIntoAnExistingFileKeepsWhatNoRowNames) {
     EXPECT_EQ(run({"import-csv", path("first.csv"), file}).code, ExitCode::Success);
     const Outcome second = run({"import-csv", path("second.csv"), file});
     EXPECT_EQ(second.code, ExitCode::Success) << second.err.toStdString();
-    EXPECT_EQ(second.out, "1 channel of " + path("second.csv") + " imported into " + file + "\n");
+    EXPECT_EQ(second.out,
+              "1 channel of " + shown("second.csv") + " imported into " + native(file) + "\n");
     EXPECT_TRUE(isMarkedReadOnly(file));
 
     const zq::model::RadioConfiguration config = opened(file);
@@ -160,7 +165,8 @@ TEST_F(CsvCommandsTest, ProblemsAreListedAndNothingIsWritten) {
     for (const QString& target : {file, path("absent.zml")}) {
         const Outcome r = run({"import-csv", bad, target});
         EXPECT_EQ(r.code, ExitCode::Failure);
-        EXPECT_EQ(r.err, bad + ":2: " + refused + "\n" + bad + ":2: " + refusedTx + "\n" + bad +
+        EXPECT_EQ(r.err, native(bad) + ":2: " + refused + "\n" + native(bad) + ":2: " + refusedTx +
+                             "\n" + native(bad) +
                              ":4: " + QString::fromUtf8("Location“17”不是工作信道（1 到 16）") +
                              "\nzq572ctl import-csv: --renumber puts the rows in file order into "
                              "CH01..CH16\n");
@@ -171,12 +177,12 @@ TEST_F(CsvCommandsTest, ProblemsAreListedAndNothingIsWritten) {
 
     const Outcome missing = run({"import-csv", path("missing.csv"), file});
     EXPECT_EQ(missing.code, ExitCode::Failure);
-    EXPECT_EQ(missing.err, path("missing.csv") + QString::fromUtf8(": 文件不存在\n"));
+    EXPECT_EQ(missing.err, shown("missing.csv") + QString::fromUtf8(": 文件不存在\n"));
 
     // Not a configuration file: rejected as Open rejects it.
     const Outcome rejected = run({"import-csv", bad, bad});
     EXPECT_EQ(rejected.code, ExitCode::FileRejected);
-    EXPECT_EQ(rejected.err, QString::fromUtf8("对讲机文件打开失败!\n") + bad +
+    EXPECT_EQ(rejected.err, QString::fromUtf8("对讲机文件打开失败!\n") + native(bad) +
                                 QString::fromUtf8(": 不是对讲机配置文件（第 1 行）\n"));
     EXPECT_EQ(run({"export-csv", bad, path("out.csv")}).code, ExitCode::FileRejected);
     EXPECT_EQ(run({"export-csv", file, path("no/out.csv")}).code, ExitCode::Failure);
@@ -212,15 +218,16 @@ TEST_F(CsvCommandsTest, RenumberAndRasterWarnings) {
 
     const Outcome refused = run({"import-csv", csv, file});
     EXPECT_EQ(refused.code, ExitCode::Failure);
-    EXPECT_EQ(refused.err, csv + ":2: " + QString::fromUtf8("Location“0”不是工作信道（1 到 16）") +
+    EXPECT_EQ(refused.err, native(csv) +
+                               ":2: " + QString::fromUtf8("Location“0”不是工作信道（1 到 16）") +
                                "\nzq572ctl import-csv: --renumber puts the rows in file order "
                                "into CH01..CH16\n");
     EXPECT_FALSE(QFileInfo::exists(file));
 
     const Outcome taken = run({"import-csv", "--renumber", csv, file});
     ASSERT_EQ(taken.code, ExitCode::Success) << taken.err.toStdString();
-    EXPECT_EQ(taken.err, csv + QString::fromUtf8(":2: 463.553 → 463.555\n"));
-    EXPECT_EQ(taken.out, "2 channels of " + csv + " imported into " + file + "\n");
+    EXPECT_EQ(taken.err, native(csv) + QString::fromUtf8(":2: 463.553 → 463.555\n"));
+    EXPECT_EQ(taken.out, "2 channels of " + native(csv) + " imported into " + native(file) + "\n");
     const zq::model::RadioConfiguration config = opened(file);
     EXPECT_EQ(zq::model::displayFrequency(config.channels[1].field(zq::model::Field::RxFrequency)),
               "463.55500");
