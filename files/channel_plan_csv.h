@@ -3,6 +3,7 @@
 
 #include "editor/form_state.h"
 #include "model/radio_configuration.h"
+#include "storage/whole_file.h"
 
 #include <QByteArray>
 #include <QIODevice>
@@ -32,8 +33,10 @@ struct CsvExportResult {
     int exported = 0;  // rows written
 };
 // Writes channelPlanCsv() to `path`, replacing a file there only once the new one is complete
-// and on the disk; a failure (a full disk included) leaves an earlier file as it was.
-CsvExportResult exportChannelsCsv(const model::RadioConfiguration& config, const QString& path);
+// and on the disk; a failure (a full disk included) leaves an earlier file as it was. It is
+// written through `calls`, the system's own when none.
+CsvExportResult exportChannelsCsv(const model::RadioConfiguration& config, const QString& path,
+                                  const storage::SystemCalls* calls = nullptr);
 
 // ---- Import -------------------------------------------------------------------------------
 struct CsvProblem {

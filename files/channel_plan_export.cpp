@@ -37,10 +37,11 @@ QByteArray channelPlanCsv(const model::RadioConfiguration& config) {
     return text.toUtf8();
 }
 
-CsvExportResult exportChannelsCsv(const model::RadioConfiguration& config, const QString& path) {
+CsvExportResult exportChannelsCsv(const model::RadioConfiguration& config, const QString& path,
+                                  const storage::SystemCalls* calls) {
     // A plan is the user's own document: a link to it is followed, as an editor would.
-    const storage::FileResult written =
-        storage::replaceFile(path, channelPlanCsv(config), {.links = storage::Links::Follow});
+    const storage::FileResult written = storage::replaceFile(
+        path, channelPlanCsv(config), {.links = storage::Links::Follow, .calls = calls});
     if (!written.ok()) return {false, written.reason(), 0};
     return {true, {}, static_cast<int>(plannedChannels(config).size())};
 }

@@ -123,17 +123,19 @@ QString saveFailedMessage(const storage::FileResult& why) {
         .arg(kSaveFailedText, why.reason(), QDir::toNativeSeparators(why.path()));
 }
 
-SaveResult saveConfiguration(const FormState& state, const QString& path) {
+SaveResult saveConfiguration(const FormState& state, const QString& path,
+                             const storage::SystemCalls* calls) {
     storage::FileResult why;
     const WriteOutcome outcome =
-        writeReadOnlyFile(path, encodeConfiguration(state.configuration()), &why);
+        writeReadOnlyFile(path, encodeConfiguration(state.configuration()), &why, calls);
     return saveResult(state, outcome, why);
 }
 
-SaveResult replaceConfiguration(const FormState& state, const QString& path) {
+SaveResult replaceConfiguration(const FormState& state, const QString& path,
+                                const storage::SystemCalls* calls) {
     storage::FileResult why;
     const WriteOutcome outcome =
-        replaceReadOnlyFile(path, encodeConfiguration(state.configuration()), &why);
+        replaceReadOnlyFile(path, encodeConfiguration(state.configuration()), &why, calls);
     return saveResult(state, outcome, why);
 }
 

@@ -3,6 +3,7 @@
 
 #include "editor/form_state.h"
 #include "storage/file_result.h"
+#include "storage/whole_file.h"
 
 #include <QIODevice>
 #include <QString>
@@ -41,11 +42,14 @@ QString saveFailedMessage(const storage::FileResult& why);
 // file read-only. The file is written beside the target and moved into place only when
 // complete and on the disk, so a failed save (a full disk included) never leaves a truncated
 // or empty file; a read-only target is never replaced. A failure is told through the form's
-// prompter (saveFailedMessage, "系统信息").
-SaveResult saveConfiguration(const editor::FormState& state, const QString& path);
+// prompter (saveFailedMessage, "系统信息"). The file is written through `calls`, the system's
+// own when none.
+SaveResult saveConfiguration(const editor::FormState& state, const QString& path,
+                             const storage::SystemCalls* calls = nullptr);
 // For a command told to change the named file itself (importing a channel plan into it): as
 // Save, but a file marked read-only by an earlier save is replaced, and marked again.
-SaveResult replaceConfiguration(const editor::FormState& state, const QString& path);
+SaveResult replaceConfiguration(const editor::FormState& state, const QString& path,
+                                const storage::SystemCalls* calls = nullptr);
 
 // Open: applies a file's items to the form through its rules and guard flags. A first item
 // other than the model ("ZQ-572", blanks trimmed) -- a wrong, empty, missing or unreadable

@@ -36,8 +36,8 @@ QString historyFolder(const QString& dataFolder) {
     return QDir(dataFolder).filePath(QStringLiteral("history"));
 }
 
-History::History(QString folder, std::function<QDateTime()> now)
-    : folder_(std::move(folder)), now_(std::move(now)) {}
+History::History(QString folder, std::function<QDateTime()> now, const storage::SystemCalls* calls)
+    : folder_(std::move(folder)), now_(std::move(now)), calls_(calls) {}
 
 History::Kept History::keep(const model::RadioConfiguration& config, HistoryEvent event,
                             const QString& port) {
@@ -58,7 +58,7 @@ History::Kept History::keep(const model::RadioConfiguration& config, HistoryEven
         const QString name = n == 1 ? stem : QStringLiteral("%1-%2").arg(stem).arg(n);
         const QString path = QDir(folder_).filePath(name + QStringLiteral(".zml"));
         const storage::FileResult made =
-            storage::createNewFile(path, bytes, {.readOnlyMark = true});
+            storage::createNewFile(path, bytes, {.readOnlyMark = true, .calls = calls_});
         if (made.ok()) return {path, {}};
         if (made.problem() != storage::FileProblem::Exists) return {{}, failureText(made)};
     }

@@ -9,6 +9,10 @@
 #include <functional>
 #include <vector>
 
+namespace zq::storage {
+class SystemCalls;
+}
+
 namespace zq::files {
 
 // Why a configuration is kept.
@@ -25,8 +29,10 @@ enum class HistoryEvent {
 // through a symbolic link, and a history folder that is itself a link is refused.
 class History {
   public:
-    // `folder` is created when the first file is kept.
-    explicit History(QString folder, std::function<QDateTime()> now = &QDateTime::currentDateTime);
+    // `folder` is created when the first file is kept. The files are written through `calls`
+    // (the system's own when none), which must outlive the history.
+    explicit History(QString folder, std::function<QDateTime()> now = &QDateTime::currentDateTime,
+                     const storage::SystemCalls* calls = nullptr);
 
     struct Kept {
         QString path;  // the file written, when it was
@@ -44,6 +50,7 @@ class History {
   private:
     QString folder_;
     std::function<QDateTime()> now_;
+    const storage::SystemCalls* calls_;
 };
 
 // A port as part of a file name: the device's own name ("ttyUSB0", "COM3"), with anything a

@@ -16,8 +16,9 @@ constexpr QFileDevice::Permissions kModeWriteBits =
     QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
 
 // A configuration is the user's own document: a link to it is followed, as an editor would.
-constexpr storage::WriteOptions kMarkedDocument{.readOnlyMark = true,
-                                                .links = storage::Links::Follow};
+storage::WriteOptions markedDocument(const storage::SystemCalls* calls) {
+    return {.readOnlyMark = true, .links = storage::Links::Follow, .calls = calls};
+}
 
 WriteOutcome outcomeOf(const storage::FileResult& result, storage::FileResult* why) {
     if (why) *why = result;
@@ -43,7 +44,7 @@ bool isReadOnlyTarget(const QString& path) {
 }
 
 WriteOutcome writeReadOnlyFile(const QString& path, const QByteArray& bytes,
-                               storage::FileResult* why) {
+                               storage::FileResult* why, const storage::SystemCalls* calls) {
     const QFileInfo info(path);
     if (info.exists() && info.isDir())
         return outcomeOf(storage::FileResult(storage::FileProblem::Folder, path), why);
@@ -51,14 +52,14 @@ WriteOutcome writeReadOnlyFile(const QString& path, const QByteArray& bytes,
         return outcomeOf(storage::FileResult(storage::FileProblem::NotRegularFile, path), why);
     if (isReadOnlyTarget(path))
         return outcomeOf(storage::FileResult(storage::FileProblem::ReadOnlyFile, path), why);
-    return outcomeOf(storage::replaceFile(path, bytes, kMarkedDocument), why);
+    return outcomeOf(storage::replaceFile(path, bytes, markedDocument(calls)), why);
 }
 
 WriteOutcome replaceReadOnlyFile(const QString& path, const QByteArray& bytes,
-                                 storage::FileResult* why) {
+                                 storage::FileResult* why, const storage::SystemCalls* calls) {
     // The mark is the file's own permission bits: replacing the file in one step needs no
     // lifting of it, and a failure leaves the earlier file exactly as it was.
-    return outcomeOf(storage::replaceFile(path, bytes, kMarkedDocument), why);
+    return outcomeOf(storage::replaceFile(path, bytes, markedDocument(calls)), why);
 }
 
 }  // namespace zq::files

@@ -14,8 +14,9 @@ constexpr int kMaxSuffix = 1000;
 
 }  // namespace
 
-CalibrationRecord::CalibrationRecord(QString folder, std::function<QDateTime()> now)
-    : folder_(std::move(folder)), now_(std::move(now)) {}
+CalibrationRecord::CalibrationRecord(QString folder, std::function<QDateTime()> now,
+                                     const storage::SystemCalls* calls)
+    : folder_(std::move(folder)), now_(std::move(now)), calls_(calls) {}
 
 QString CalibrationRecord::format(const std::vector<CalibrationBlock>& blocks,
                                   const QDateTime& when) {
@@ -51,7 +52,7 @@ CalibrationRecord::Result CalibrationRecord::save(
             n == 1 ? stem + QStringLiteral(".txt") : QStringLiteral("%1-%2.txt").arg(stem).arg(n);
         // Only where nothing is yet, a dangling link included, and complete before it appears.
         const QString path = dir.filePath(name);
-        const storage::FileResult made = storage::createNewFile(path, bytes);
+        const storage::FileResult made = storage::createNewFile(path, bytes, {.calls = calls_});
         if (made.ok()) return {true, path, {}};
         if (made.problem() != storage::FileProblem::Exists)
             return {false,

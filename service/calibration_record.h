@@ -10,6 +10,10 @@
 #include <functional>
 #include <vector>
 
+namespace zq::storage {
+class SystemCalls;
+}
+
 namespace zq::service {
 
 // Keeps the factory calibration a radio held before a technician touched it: each set of blocks
@@ -25,8 +29,11 @@ class CalibrationRecord final : public CalibrationRecorder {
         QString error;  // why not, when not
     };
 
+    // The records are written through `calls` (the system's own when none), which must
+    // outlive the record.
     explicit CalibrationRecord(QString folder,
-                               std::function<QDateTime()> now = &QDateTime::currentDateTime);
+                               std::function<QDateTime()> now = &QDateTime::currentDateTime,
+                               const storage::SystemCalls* calls = nullptr);
 
     Result save(const std::vector<CalibrationBlock>& blocks) const;
     void blocksRead(const std::vector<CalibrationBlock>& blocks) override;
@@ -40,6 +47,7 @@ class CalibrationRecord final : public CalibrationRecorder {
   private:
     QString folder_;
     std::function<QDateTime()> now_;
+    const storage::SystemCalls* calls_;
     Result last_;
 };
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/whole_file.h"
+#include "storage/system_calls.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,10 +27,10 @@ constexpr int kTemporaryNameTries = 100;
 // A temporary file being written: removed again unless it was moved into place.
 class TemporaryFile {
   public:
-    TemporaryFile() = default;
+    explicit TemporaryFile(const SystemCalls& calls) : calls_(calls) {}
     ~TemporaryFile() {
-        if (fd_ >= 0) ::close(fd_);
-        if (!name_.isEmpty()) ::unlink(name_.constData());
+        if (fd_ >= 0) calls_.close(fd_);
+        if (!name_.isEmpty()) calls_.unlink(name_.constData());
     }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
@@ -44,8 +45,8 @@ class TemporaryFile {
             const QByteArray name =
                 stem + '.' +
                 QByteArray::number(QRandomGenerator::system()->generate64(), 36).right(8) + ".tmp";
-            fd_ = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                         mode);
+            fd_ = calls_.open(name.constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
             if (fd_ >= 0) {
                 name_ = name;
                 return true;
@@ -68,30 +69,36 @@ class TemporaryFile {
         const char* data = bytes.constData();
         qsizetype left = bytes.size();
         while (left > 0) {
-            const ssize_t written = ::write(fd_, data, static_cast<size_t>(left));
+            const ssize_t written = calls_.write(fd_, data, static_cast<size_t>(left));
             if (written < 0) {
                 if (errno == EINTR) continue;
+                return false;
+            }
+            // A write that takes nothing and tells no error would be asked again for ever: the
+            // device has failed (as Windows' storage takes it too).
+            if (written == 0) {
+                errno = EIO;
                 return false;
             }
             data += written;
             left -= written;
         }
-        if (::fchmod(fd_, mode) != 0 || ::fsync(fd_) != 0) return false;
+        if (::fchmod(fd_, mode) != 0 || calls_.fsync(fd_) != 0) return false;
         const int fd = fd_;
         fd_ = -1;
-        return ::close(fd) == 0;
+        return calls_.close(fd) == 0;
     }
 
     // The file moved to `target`, replacing what is there; errno set on failure.
     bool moveTo(const QByteArray& target) {
-        if (::rename(name_.constData(), target.constData()) != 0) return false;
+        if (calls_.rename(name_.constData(), target.constData()) != 0) return false;
         name_.clear();
         return true;
     }
 
     // The file put at `target` only when nothing is there; errno set on failure (EEXIST).
     bool linkTo(const QByteArray& target) {
-        if (::link(name_.constData(), target.constData()) == 0) return true;
+        if (calls_.link(name_.constData(), target.constData()) == 0) return true;
         // A file system without hard links: renameat2 refuses an existing name as link() does.
         if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS) return false;
 #ifdef RENAME_NOREPLACE
@@ -112,6 +119,7 @@ class TemporaryFile {
     }
 
   private:
+    const SystemCalls& calls_;
     int fd_ = -1;
     QByteArray name_;  // empty once moved into place
 };
@@ -190,7 +198,8 @@ FileResult replaceFile(const QString& path, const QByteArray& bytes, const Write
     std::optional<mode_t> existing;
     if (FileResult inspected = inspectTarget(target, path, options, existing); !inspected.ok())
         return inspected;
-    TemporaryFile temporary;
+    const SystemCalls system;
+    TemporaryFile temporary(options.calls != nullptr ? *options.calls : system);
     mode_t created = 0;
     if (!temporary.create(target, creationMode(options)) || !temporary.createdMode(created) ||
         !temporary.fill(bytes, finalMode(existing.value_or(created), options)) ||
@@ -207,7 +216,8 @@ FileResult createNewFile(const QString& path, const QByteArray& bytes,
     struct stat st {};
     if (::lstat(target.constData(), &st) == 0) return FileResult(FileProblem::Exists, path);
     if (errno != ENOENT) return FileResult::fromSystemError(errno, path);
-    TemporaryFile temporary;
+    const SystemCalls system;
+    TemporaryFile temporary(options.calls != nullptr ? *options.calls : system);
     mode_t created = 0;
     if (!temporary.create(target, creationMode(options)) || !temporary.createdMode(created) ||
         !temporary.fill(bytes, finalMode(created, options)) || !temporary.linkTo(target))

@@ -9,6 +9,8 @@
 
 namespace zq::storage {
 
+class SystemCalls;
+
 struct WriteOptions {
     // The written file has no write permission bit (a saved configuration, a history file).
     bool readOnlyMark = false;
@@ -19,6 +21,9 @@ struct WriteOptions {
     // Follow: a symbolic link at the path has its target replaced. Refuse: a link there is
     // refused (SymbolicLink) and left as it is.
     Links links = Links::Refuse;
+    // The calls the file is written through (see system_calls.h); none: the system's own.
+    // Windows writes through its own calls and takes no other.
+    const SystemCalls* calls = nullptr;
 };
 
 // Replaces the file at `path` as a whole, or creates it. The bytes go into a new temporary file
