@@ -6,7 +6,6 @@
 #include "model/number_text.h"
 #include "tests/cli/captured_run.h"
 #include "tests/support/recording_prompter.h"
-#include "tests/support/temp_folder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -58,15 +57,11 @@ bool isMarkedReadOnly(const QString& path) {
             (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther)) == 0;
 }
 
-class CsvCommandsTest : public ::testing::Test {
+class CsvCommandsTest : public zq::test_support::CommandLineTest {
   protected:
     Outcome run(const QStringList& arguments) {
         return zq::test_support::runCaptured(arguments, {path("settings"), path("data")});
     }
-    QString path(const QString& name) const { return folder_.file(name); }
-
-  private:
-    zq::test_support::TempFolder folder_;
 };
 
 }  // namespace
