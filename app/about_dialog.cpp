@@ -10,17 +10,6 @@
 
 namespace zq::app {
 
-namespace {
-
-QLabel* placedLabel(QWidget* parent, const char* name, const QString& text, QRect where) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    placeFitting(*label, where);
-    return label;
-}
-
-}  // namespace
-
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(tr("关于ZQ-572对讲机编程软件"));
@@ -33,14 +22,17 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     picture->setObjectName(QStringLiteral("picIcon"));
     picture->move(twips(120, 360, 0, 0).topLeft());
 
-    placedLabel(this, "lblTitle", tr("ZQ-572对讲机编程软件"), twips(1920, 240, 3885, 240));
-    placedLabel(this, "lblVersion", tr("版本: 1.2"), twips(1920, 600, 3885, 225));
-    placedLabel(this, "lblDate", tr("发布日期:  2005 . 6"), twips(1920, 960, 3975, 255));
-    placedLabel(this, "lblDisclaimer", tr("本软件为自由软件，不提供任何担保。"),
+    placedLabel(this, QStringLiteral("lblTitle"), tr("ZQ-572对讲机编程软件"),
+                twips(1920, 240, 3885, 240));
+    placedLabel(this, QStringLiteral("lblVersion"), tr("版本: 1.2"), twips(1920, 600, 3885, 225));
+    placedLabel(this, QStringLiteral("lblDate"), tr("发布日期:  2005 . 6"),
+                twips(1920, 960, 3975, 255));
+    placedLabel(this, QStringLiteral("lblDisclaimer"), tr("本软件为自由软件，不提供任何担保。"),
                 twips(600, 1320, 4485, 330));
-    placedLabel(this, "lblMaker", tr("ZQ572 编程软件项目组"), twips(600, 1680, 4485, 330));
-    QLabel* address = placedLabel(this, "lblDescription", tr("项目主页：zq572.example.org"),
-                                  twips(600, 2040, 4485, 330));
+    placedLabel(this, QStringLiteral("lblMaker"), tr("ZQ572 编程软件项目组"),
+                twips(600, 1680, 4485, 330));
+    QLabel* address = placedLabel(this, QStringLiteral("lblDescription"),
+                                  tr("项目主页：zq572.example.org"), twips(600, 2040, 4485, 330));
     address->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* ok = new QPushButton(tr("确定"), this);

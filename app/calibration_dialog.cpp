@@ -45,26 +45,8 @@ const std::array<StepPlace, 4> kPlaces{{
 // The highlight box laid behind a lit caption.
 constexpr int kHighlightWidthTwips = 855;
 constexpr int kHighlightHeightTwips = 270;
-
-// A label at its designed place, grown where the font in use needs more room, so no text is cut.
-QLabel* placedLabel(QWidget* parent, const char* name, QRect where) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(where);
-    return label;
-}
-
-void fitLabel(QLabel* label, QRect designed) {
-    const QSize need = label->sizeHint();
-    QRect where = designed;
-    if (label->wordWrap()) {
-        where.setHeight(std::max(designed.height(), label->heightForWidth(designed.width())));
-    } else {
-        where.setWidth(std::max(designed.width(), need.width()));
-        where.setHeight(std::max(designed.height(), need.height()));
-    }
-    label->setGeometry(where);
-}
+// The instruction's place, grown downwards as far as its lines need.
+constexpr QRect kInstructionAt = twips(990, 2280, 4395, 795);
 
 // The instruction's two lines are joined by a carriage return, which a label does not break at.
 QString shownLines(const QString& text) {
@@ -138,11 +120,10 @@ void CalibrationDialog::build() {
         highlight->setPalette(lit);
         highlights_[i] = highlight;
 
-        auto* caption = placedLabel(group, place.caption, place.captionAt);
-        caption->setFont(font());
-        caption->setText(
-            shownText(service::stepText(static_cast<service::CalibrationStep>(i)).caption));
-        fitLabel(caption, place.captionAt);
+        auto* caption = placedLabel(
+            group, QString::fromLatin1(place.caption),
+            shownText(service::stepText(static_cast<service::CalibrationStep>(i)).caption),
+            place.captionAt, {.font = font()});
         captions_[i] = caption;
         highlight->setGeometry(
             QRect(caption->pos(),
@@ -160,12 +141,12 @@ void CalibrationDialog::build() {
         boxes_[i] = box;
     }
 
-    instruction_ = placedLabel(this, "Label8", twips(990, 2280, 4395, 795));
+    instruction_ = placedLabel(this, QStringLiteral("Label8"), {}, kInstructionAt);
     instruction_->setWordWrap(true);
     instruction_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    scaleStart_ = placedLabel(this, "Label1", twips(120, 3000, 255, 255));
-    scaleEnd_ = placedLabel(this, "Label2", twips(5400, 3000, 495, 255));
-    valueLine_ = placedLabel(this, "Label3", twips(2640, 4200, 1335, 375));
+    scaleStart_ = placedLabel(this, QStringLiteral("Label1"), {}, twips(120, 3000, 255, 255));
+    scaleEnd_ = placedLabel(this, QStringLiteral("Label2"), {}, twips(5400, 3000, 495, 255));
+    valueLine_ = placedLabel(this, QStringLiteral("Label3"), {}, twips(2640, 4200, 1335, 375));
 }
 
 void CalibrationDialog::showState() {
@@ -178,7 +159,7 @@ void CalibrationDialog::showState() {
         highlights_[i]->setVisible(view.boxes[i].look == CaptionLook::Highlighted);
     }
     instruction_->setText(shownLines(view.instruction));
-    fitLabel(instruction_, twips(990, 2280, 4395, 795));
+    placeFitting(*instruction_, kInstructionAt);
     scaleStart_->setText(view.scaleStart);
     scaleEnd_->setText(view.scaleEnd);
     valueLine_->setText(view.valueLine);

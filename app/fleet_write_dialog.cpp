@@ -2,6 +2,7 @@
 #include "app/fleet_write_dialog.h"
 
 #include "app/screen_fit.h"
+#include "fleet/radio_outcome_text.h"
 #include "i18n/shown_text.h"
 
 #include <QCloseEvent>
@@ -21,16 +22,6 @@ namespace zq::app {
 namespace {
 
 enum Column { PortColumn, DescriptionColumn, MakerColumn, ProgressColumn, ResultColumn };
-
-QString resultText(const fleet::FleetRadio& radio) {
-    const fleet::RadioOutcome& outcome = radio.outcome;
-    if (outcome.result != transfer::TransferResult::Success)
-        return i18n::shownText(outcome.failure);
-    if (!outcome.differences.isEmpty())
-        return FleetWriteDialog::tr("校验发现 %1 处不同").arg(outcome.differences.size());
-    return outcome.verified ? FleetWriteDialog::tr("写频完成，校验通过")
-                            : FleetWriteDialog::tr("写频完成");
-}
 
 }  // namespace
 
@@ -189,7 +180,7 @@ void FleetWriteDialog::showStatus(int row, const QString& text) {
 
 void FleetWriteDialog::showResult(int row, const fleet::FleetRadio& radio) {
     QTableWidgetItem* result = table_->item(row, ResultColumn);
-    result->setText(resultText(radio));
+    result->setText(fleet::outcomeText(radio.outcome, i18n::Reader::Window));
     QStringList details = radio.outcome.differences;
     if (!radio.portError.isEmpty()) details.prepend(radio.portError);
     result->setToolTip(details.join(u'\n'));

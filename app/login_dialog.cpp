@@ -29,13 +29,6 @@ W* named(W* widget, const char* name) {
     return widget;
 }
 
-// A control's designed place, grown where its text needs more room.
-QRect grownTo(const QWidget& widget, QRect designed) {
-    designed.setWidth(std::max(designed.width(), widget.minimumSizeHint().width()));
-    designed.setHeight(std::max(designed.height(), widget.sizeHint().height()));
-    return designed;
-}
-
 }  // namespace
 
 LoginDialog::LoginDialog(const service::ServiceCredentials& credentials,
@@ -78,12 +71,12 @@ LoginDialog::LoginDialog(const service::ServiceCredentials& credentials,
 // them all. Nothing is laid out against the window's size before it has one.
 void LoginDialog::layOut(QLabel& userLabel, QLabel& passwordLabel, QPushButton& ok,
                          QPushButton& cancel) {
-    QRect userText = grownTo(userLabel, twips(105, 150, 1080, 270));
-    QRect passwordText = grownTo(passwordLabel, twips(105, 540, 1080, 270));
-    QRect userBox = grownTo(*userName_, twips(1200, 120, 2325, 345));
-    QRect passwordBox = grownTo(*password_, twips(1200, 480, 2325, 345));
-    QRect okButton = grownTo(ok, twips(495, 1020, 1140, 390));
-    QRect cancelButton = grownTo(cancel, twips(2100, 1020, 1140, 390));
+    QRect userText = grownToFit(userLabel, twips(105, 150, 1080, 270));
+    QRect passwordText = grownToFit(passwordLabel, twips(105, 540, 1080, 270));
+    QRect userBox = grownToFit(*userName_, twips(1200, 120, 2325, 345));
+    QRect passwordBox = grownToFit(*password_, twips(1200, 480, 2325, 345));
+    QRect okButton = grownToFit(ok, twips(495, 1020, 1140, 390));
+    QRect cancelButton = grownToFit(cancel, twips(2100, 1020, 1140, 390));
 
     const int boxLeft =
         std::max(userBox.left(), std::max(userText.right(), passwordText.right()) + 1 + kGap);

@@ -2,6 +2,7 @@
 #include "app/port_settings_dialog.h"
 
 #include "app/screen_fit.h"
+#include "link/port_check_text.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -47,10 +48,10 @@ PortSettingsDialog::PortSettingsDialog(const link::PortMap& map, int chosenPort,
     auto* layout = new QVBoxLayout(this);
 
     layout->addWidget(new QLabel(tr("系统中的串口："), this));
-    table_ = new QTableWidget(0, 5, this);
+    const QStringList titles = link::serialPortTitles(i18n::Reader::Window);
+    table_ = new QTableWidget(0, static_cast<int>(titles.size()), this);
     table_->setObjectName(QStringLiteral("systemPorts"));
-    table_->setHorizontalHeaderLabels(
-        {tr("设备"), tr("描述"), tr("USB 厂商:产品"), tr("制造商"), tr("序列号")});
+    table_->setHorizontalHeaderLabels(titles);
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -123,9 +124,8 @@ void PortSettingsDialog::showPorts() {
         const int row = table_->rowCount();
         table_->insertRow(row);
         const bool cable = cables_.contains(port.device);
-        const QStringList cells{cable ? tr("%1 ← 编程线").arg(port.device) : port.device,
-                                port.description, port.vendorProduct, port.maker,
-                                port.serialNumber};
+        QStringList cells = link::serialPortRow(port);
+        if (cable) cells.front() = tr("%1 ← 编程线").arg(port.device);
         for (int column = 0; column < cells.size(); ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             QFont font = item->font();
@@ -173,33 +173,10 @@ void PortSettingsDialog::findCable() {
 
 void PortSettingsDialog::checkPort(int n) {
     const QString device = link::PortMap().resolve(devices_.at(slot(n))->currentText());
-    checks_.at(slot(n))->setText(device.isEmpty() ? QString() : checkText(link::checkPort(device)));
-}
-
-QString PortSettingsDialog::checkText(const link::PortCheck& check) const {
-    switch (check.access) {
-        case link::PortAccess::Usable:
-            return tr("可以使用");
-        case link::PortAccess::Missing:
-            return tr("找不到 %1：编程线没有插上？").arg(check.device);
-        case link::PortAccess::Busy:
-            if (check.device == ownDevice_) return tr("本程序正在使用，可以读写频");
-#ifdef Q_OS_WIN
-            // Windows does not tell which program has a port.
-            return tr("%1 正被其他程序占用").arg(check.device);
-#else
-            return tr("%1 正被其他程序占用：%2")
-                .arg(check.device,
-                     check.holders.isEmpty() ? tr("无法得知是哪个程序") : listed(check.holders));
-#endif
-        case link::PortAccess::NotPermitted:
-            return tr("没有使用 %1 的权限：请把用户加入 %2 组（终端命令：sudo usermod -aG %2 "
-                      "$USER），然后注销并重新登录。")
-                .arg(check.device, check.group);
-        case link::PortAccess::Failed:
-            return tr("无法打开 %1：%2").arg(check.device, check.error);
-    }
-    return {};
+    checks_.at(slot(n))->setText(
+        device.isEmpty()
+            ? QString()
+            : link::portCheckText(link::checkPort(device), i18n::Reader::Window, ownDevice_));
 }
 
 }  // namespace zq::app

@@ -42,7 +42,6 @@ class PortSettingsDialog final : public QDialog {
 
   private:
     void showPorts();
-    QString checkText(const link::PortCheck& check) const;
 
     int chosenPort_;
     QString ownDevice_;

@@ -24,20 +24,6 @@ QFont songFont(double points, bool bold = false) {
     return font;
 }
 
-QLabel* placedLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font,
-                    const QColor& colour, int xTwips, int yTwips, int widthTwips = 0) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setFont(font);
-    if (colour.isValid()) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, colour);
-        label->setPalette(palette);
-    }
-    placeFitting(*label, twips(xTwips, yTwips, widthTwips, 0));
-    return label;
-}
-
 }  // namespace
 
 SplashWindow::SplashWindow(std::function<void()> showMainWindow, QWidget* parent)
@@ -53,16 +39,16 @@ SplashWindow::SplashWindow(std::function<void()> showMainWindow, QWidget* parent
     picture->setObjectName(QStringLiteral("Image1"));
     picture->move(twips(120, 360, 0, 0).topLeft());
 
-    placedLabel(this, QStringLiteral("lblTitle"), tr("ZQ572编程软件"), songFont(14.25),
-                QColor(0, 0, 255), 2400, 2280, 2175);
-    placedLabel(this, QStringLiteral("lblVersion"), tr("版本：1.2"), songFont(9, true),
-                QColor(0, 0, 192), 3480, 2880, 1095);
-    placedLabel(this, QStringLiteral("lblCompany"), tr("ZQ572 编程软件项目组"), songFont(10.5),
-                QColor(), 120, 3840);
+    placedLabel(this, QStringLiteral("lblTitle"), tr("ZQ572编程软件"), twips(2400, 2280, 2175, 0),
+                {songFont(14.25), QColor(0, 0, 255)});
+    placedLabel(this, QStringLiteral("lblVersion"), tr("版本：1.2"), twips(3480, 2880, 1095, 0),
+                {songFont(9, true), QColor(0, 0, 192)});
+    placedLabel(this, QStringLiteral("lblCompany"), tr("ZQ572 编程软件项目组"),
+                twips(120, 3840, 0, 0), {songFont(10.5)});
     placedLabel(this, QStringLiteral("lblNotice1"), tr("本软件为自由软件，不提供任何担保。"),
-                songFont(9), QColor(), 120, 4320);
+                twips(120, 4320, 0, 0), {songFont(9)});
     placedLabel(this, QStringLiteral("lblNotice2"), tr("校准数据请由专业维修人员调整。"),
-                songFont(9), QColor(), 240, 4710);
+                twips(240, 4710, 0, 0), {songFont(9)});
 
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, &SplashWindow::timeUp);

@@ -4,7 +4,6 @@
 #include "cli_prompter.h"
 #include "command_folders.h"
 #include "console.h"
-#include "device_access.h"
 #include "fleet_progress.h"
 #include "history_keeping.h"
 #include "radio_connection.h"
@@ -14,6 +13,7 @@
 #include "editor/form_state.h"
 #include "files/configuration_file.h"
 #include "fleet/fleet_run.h"
+#include "link/port_check_text.h"
 
 #include <QDir>
 #ifdef Q_OS_WIN
@@ -154,7 +154,9 @@ ExitCode runFleetCommand(CommandContext& context, const RadioOptions& options,
             context.out << radio.port << ": " << line << '\n';
     for (const fleet::FleetRadio& radio : radios) {
         const QString advice =
-            radio.portError.isEmpty() ? QString() : permissionAdvice(radio.device);
+            radio.portError.isEmpty()
+                ? QString()
+                : link::permissionAdvice(radio.device, i18n::Reader::CommandLine);
         if (!advice.isEmpty()) context.err << "zq572ctl: " << radio.port << ": " << advice << '\n';
     }
     tellHistoryError(context, historyError);

@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fleet_progress.h"
 
-#include "i18n/shown_text.h"
+#include "fleet/radio_outcome_text.h"
 #include "text_columns.h"
 
 namespace zq::cli {
-
-using i18n::shownText;
 
 namespace {
 constexpr int kBarWidth = 20;
@@ -72,16 +70,7 @@ void FleetProgress::draw() {
 }
 
 QString fleetResultText(const fleet::FleetRadio& radio) {
-    const fleet::RadioOutcome& outcome = radio.outcome;
-    QString text;
-    if (outcome.result != transfer::TransferResult::Success)
-        text = shownText(outcome.failure);
-    else if (!outcome.differences.isEmpty())
-        text = QStringLiteral("verify: %1 differences").arg(outcome.differences.size());
-    else if (outcome.verified)
-        text = QStringLiteral("written and verified");
-    else
-        text = outcome.configuration ? QStringLiteral("read") : QStringLiteral("written");
+    QString text = fleet::outcomeText(radio.outcome, i18n::Reader::CommandLine);
     if (!radio.portError.isEmpty()) text += QStringLiteral(" (%1)").arg(radio.portError);
     return text;
 }

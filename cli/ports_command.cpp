@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "command_folders.h"
 #include "commands.h"
-#include "device_access.h"
 #include "i18n/shown_text.h"
-#include "link/port_check.h"
+#include "link/port_check_text.h"
 #include "link/port_map.h"
 #include "link/port_selection.h"
 #include "link/serial_port_survey.h"
@@ -19,22 +18,8 @@ namespace {
 
 // Whether the device can be used, and when not, why, in the user's terms and with what to do.
 QString deviceState(const QString& device) {
-    const link::PortCheck check = link::checkPort(device);
-    switch (check.access) {
-        case link::PortAccess::Usable:
-            return QStringLiteral("  (ready)");
-        case link::PortAccess::Missing:
-            return QStringLiteral("  (missing: is the cable plugged in?)");
-        case link::PortAccess::Busy:
-            return check.holders.isEmpty()
-                       ? QStringLiteral("  (busy: another program has it open)")
-                       : QStringLiteral("  (busy: held by %1)").arg(check.holders.join(", "));
-        case link::PortAccess::NotPermitted:
-            return QStringLiteral("  (no permission: %1)").arg(permissionAdvice(device));
-        case link::PortAccess::Failed:
-            return QStringLiteral("  (cannot be opened: %1)").arg(check.error);
-    }
-    return {};
+    return QStringLiteral("  (%1)").arg(
+        link::portCheckText(link::checkPort(device), i18n::Reader::CommandLine));
 }
 
 }  // namespace
@@ -57,12 +42,8 @@ ExitCode runPorts(CommandContext& context) {
     out << "Serial ports of this system (pseudo-terminals are not listed):\n";
     const std::vector<link::SerialPortFacts> ports = link::listSerialPorts();
     if (ports.empty()) out << "  none\n";
-    std::vector<QStringList> rows{{QStringLiteral("device"), QStringLiteral("description"),
-                                   QStringLiteral("USB id"), QStringLiteral("maker"),
-                                   QStringLiteral("serial number")}};
-    for (const link::SerialPortFacts& port : ports)
-        rows.push_back(
-            {port.device, port.description, port.vendorProduct, port.maker, port.serialNumber});
+    std::vector<QStringList> rows{link::serialPortTitles(i18n::Reader::CommandLine)};
+    for (const link::SerialPortFacts& port : ports) rows.push_back(link::serialPortRow(port));
     if (!ports.empty()) {
         for (const QString& line : alignColumns(rows).split(u'\n', Qt::SkipEmptyParts))
             out << "  " << line << '\n';

@@ -2,9 +2,9 @@
 #include "radio_connection.h"
 
 #include "command_folders.h"
-#include "device_access.h"
 
 #include "link/port_check.h"
+#include "link/port_check_text.h"
 #include "link/port_map.h"
 #include "link/settings_file.h"
 
@@ -87,7 +87,7 @@ void RadioConnection::explainPortFailure(QTextStream& err) const {
     const QString device = port_.deviceName();
     err << "zq572ctl: the port did not open: "
         << (port_.lastError().isEmpty() ? device : port_.lastError()) << '\n';
-    const QString advice = permissionAdvice(device);
+    const QString advice = link::permissionAdvice(device, i18n::Reader::CommandLine);
     if (!advice.isEmpty()) err << "zq572ctl: " << advice << '\n';
 }
 

@@ -2,7 +2,7 @@
 #include "files/history.h"
 
 #include "files/zml_writer.h"
-#include "storage/whole_file.h"
+#include "storage/numbered_file.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,8 +15,6 @@ namespace {
 const char* eventName(HistoryEvent event) {
     return event == HistoryEvent::Read ? "read" : "write";
 }
-
-constexpr int kMostSameSecond = 1000;
 
 QString failureText(const storage::FileResult& failure) {
     return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(failure.path()), failure.reason());
@@ -50,18 +48,13 @@ History::Kept History::keep(const model::RadioConfiguration& config, HistoryEven
     const QString stem = QStringLiteral("%1-%2-%3")
                              .arg(now_().toString(QStringLiteral("yyyyMMdd-HHmmss")),
                                   QLatin1String(eventName(event)), portFileNamePart(port));
-    const QByteArray bytes = encodeConfiguration(config);
-    // A file is made only where nothing is yet, a dangling link included (that name is passed
-    // over), so two transfers finishing in the same second (a fleet) each get a file of their
-    // own, even from two threads at once, and nothing is ever written through a link.
-    for (int n = 1; n <= kMostSameSecond; ++n) {
-        const QString name = n == 1 ? stem : QStringLiteral("%1-%2").arg(stem).arg(n);
-        const QString path = QDir(folder_).filePath(name + QStringLiteral(".zml"));
-        const storage::FileResult made =
-            storage::createNewFile(path, bytes, {.readOnlyMark = true, .calls = calls_});
-        if (made.ok()) return {path, {}};
-        if (made.problem() != storage::FileProblem::Exists) return {{}, failureText(made)};
-    }
+    // Two transfers finishing in the same second (a fleet) each get a file of their own.
+    const storage::NumberedFile made = storage::createNumberedFile(
+        folder_, stem, QStringLiteral(".zml"), encodeConfiguration(config),
+        {.readOnlyMark = true, .calls = calls_});
+    if (made.result.ok()) return {made.path, {}};
+    if (made.result.problem() != storage::FileProblem::Exists)
+        return {{}, failureText(made.result)};
     return {{}, QStringLiteral("%1: too many files for %2").arg(folder_, stem)};
 }
 

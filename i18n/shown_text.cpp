@@ -24,4 +24,9 @@ QString shownText(const QString& source) {
     return lines.join(u'\n');
 }
 
+QString shownFor(Reader reader, const char* windowSource, const char* commandLine) {
+    return reader == Reader::Window ? shownText(QString::fromUtf8(windowSource))
+                                    : QString::fromUtf8(commandLine);
+}
+
 }  // namespace zq::i18n

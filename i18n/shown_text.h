@@ -16,4 +16,13 @@ inline constexpr const char* kTextContext = "zq572";
 // lines that has no translation as a whole is translated line by line.
 QString shownText(const QString& source);
 
+// Who reads a text that the window and zq572ctl both show: the window speaks the installed
+// language, zq572ctl's own messages are English whatever it is.
+enum class Reader { Window, CommandLine };
+
+// The window's text, a source text marked QT_TRANSLATE_NOOP("zq572", ...), through the
+// translation; or zq572ctl's English. Both stand together where they are defined, so that what
+// one program says is changed in the other at the same time.
+QString shownFor(Reader reader, const char* windowSource, const char* commandLine);
+
 }  // namespace zq::i18n

@@ -739,6 +739,78 @@
         <source>结束的引号后面还有文字</source>
         <translation>text follows a closing quote</translation>
     </message>
+    <message>
+        <source>没有使用 %1 的权限：请把用户加入 %2 组（终端命令：sudo usermod -aG %2 $USER），然后注销并重新登录。</source>
+        <translation>No permission to use %1: add your user to the group %2 (in a terminal: sudo usermod -aG %2 $USER), then log out and back in.</translation>
+    </message>
+    <message>
+        <source>%1 正被其他程序占用</source>
+        <translation>%1: the port is in use by another program</translation>
+    </message>
+    <message>
+        <source>%1 正被其他程序占用：%2</source>
+        <translation>%1 is busy, held by another program: %2</translation>
+    </message>
+    <message>
+        <source>无法得知是哪个程序</source>
+        <translation>which one cannot be told</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>可以使用</source>
+        <translation>Ready to use</translation>
+    </message>
+    <message>
+        <source>找不到 %1：编程线没有插上？</source>
+        <translation>%1 is missing: is the cable unplugged?</translation>
+    </message>
+    <message>
+        <source>本程序正在使用，可以读写频</source>
+        <translation>In use by this program, ready to read and write</translation>
+    </message>
+    <message>
+        <source>无法打开 %1：%2</source>
+        <translation>Cannot open %1: %2</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>描述</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>USB 厂商:产品</source>
+        <translation>USB vendor:product</translation>
+    </message>
+    <message>
+        <source>制造商</source>
+        <translation>Manufacturer</translation>
+    </message>
+    <message>
+        <source>序列号</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>校验发现 %1 处不同</source>
+        <translation>verify: %1 differences</translation>
+    </message>
+    <message>
+        <source>写频完成，校验通过</source>
+        <translation>written and verified</translation>
+    </message>
+    <message>
+        <source>读频完成</source>
+        <translation>read</translation>
+    </message>
+    <message>
+        <source>写频完成</source>
+        <translation>written</translation>
+    </message>
 </context>
 <context>
     <name>zq::app::AboutDialog</name>
@@ -788,18 +860,6 @@
 </context>
 <context>
     <name>zq::app::FleetWriteDialog</name>
-    <message>
-        <source>校验发现 %1 处不同</source>
-        <translation>verify: %1 differences</translation>
-    </message>
-    <message>
-        <source>写频完成，校验通过</source>
-        <translation>written and verified</translation>
-    </message>
-    <message>
-        <source>写频完成</source>
-        <translation>written</translation>
-    </message>
     <message>
         <source>批量写频</source>
         <translation>Write several radios</translation>
@@ -1153,26 +1213,6 @@ Cancel discards them.</translation>
         <translation>Serial ports on this system:</translation>
     </message>
     <message>
-        <source>设备</source>
-        <translation>Device</translation>
-    </message>
-    <message>
-        <source>描述</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>USB 厂商:产品</source>
-        <translation>USB vendor:product</translation>
-    </message>
-    <message>
-        <source>制造商</source>
-        <translation>Manufacturer</translation>
-    </message>
-    <message>
-        <source>序列号</source>
-        <translation>Serial number</translation>
-    </message>
-    <message>
         <source>找编程线...</source>
         <translation>Find the cable...</translation>
     </message>
@@ -1221,40 +1261,8 @@ Cancel discards them.</translation>
         <translation>Cable found: %1, now chosen for COM%2. Click “OK” to save.</translation>
     </message>
     <message>
-        <source>可以使用</source>
-        <translation>Ready to use</translation>
-    </message>
-    <message>
-        <source>找不到 %1：编程线没有插上？</source>
-        <translation>%1 is missing: is the cable unplugged?</translation>
-    </message>
-    <message>
-        <source>本程序正在使用，可以读写频</source>
-        <translation>In use by this program, ready to read and write</translation>
-    </message>
-    <message>
-        <source>%1 正被其他程序占用：%2</source>
-        <translation>%1 is busy, held by another program: %2</translation>
-    </message>
-    <message>
-        <source>无法得知是哪个程序</source>
-        <translation>which one cannot be told</translation>
-    </message>
-    <message>
-        <source>没有使用 %1 的权限：请把用户加入 %2 组（终端命令：sudo usermod -aG %2 $USER），然后注销并重新登录。</source>
-        <translation>No permission to use %1: add your user to the group %2 (in a terminal: sudo usermod -aG %2 $USER), then log out and back in.</translation>
-    </message>
-    <message>
-        <source>无法打开 %1：%2</source>
-        <translation>Cannot open %1: %2</translation>
-    </message>
-    <message>
         <source>、</source>
         <translation>, </translation>
-    </message>
-    <message>
-        <source>%1 正被其他程序占用</source>
-        <translation>%1: the port is in use by another program</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace zq::link {
 
 // Whether a device can be opened as a read or a write opens it, and when not, why.
@@ -26,6 +28,10 @@ struct PortCheck {
     // Failed: what the system said.
     QString error;
 };
+
+// The group whose members may use the device, when it exists and this user may not open it;
+// nothing otherwise, and always on Windows, which gives ports to no groups. Nothing is opened.
+std::optional<QString> groupToJoin(const QString& device);
 
 // Opens the device and closes it again at once (nothing is sent), unless it is missing or this
 // user may not open it.

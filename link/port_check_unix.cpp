@@ -88,17 +88,23 @@ QStringList programsHolding(const QString& device) {
     return holders;
 }
 
+std::optional<QString> groupToJoin(const QString& device) {
+    const QFileInfo info(device);
+    if (!info.exists() || ::access(QFile::encodeName(device).constData(), R_OK | W_OK) == 0)
+        return std::nullopt;
+    return info.group();
+}
+
 PortCheck checkPort(const QString& device) {
     PortCheck check;
     check.device = device;
-    const QFileInfo info(device);
-    if (!info.exists()) {
+    if (!QFileInfo::exists(device)) {
         check.access = PortAccess::Missing;
         return check;
     }
-    if (::access(QFile::encodeName(device).constData(), R_OK | W_OK) != 0) {
+    if (std::optional<QString> group = groupToJoin(device)) {
         check.access = PortAccess::NotPermitted;
-        check.group = info.group();
+        check.group = std::move(*group);
         return check;
     }
     QSerialPort port;

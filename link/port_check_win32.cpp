@@ -10,6 +10,10 @@ QStringList programsHolding(const QString&) {
     return {};
 }
 
+std::optional<QString> groupToJoin(const QString&) {
+    return std::nullopt;
+}
+
 // A port is opened for one program at a time, so opening it is the whole check; rights to a
 // port are not given per user on Windows, so it is never NotPermitted.
 PortCheck checkPort(const QString& device) {

@@ -1,11 +1,44 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/serial_port_survey.h"
 
+#include <QCoreApplication>
 #include <QSerialPortInfo>
 
 #include <algorithm>
+#include <array>
 
 namespace zq::link {
+
+namespace {
+
+struct PortColumn {
+    const char* windowTitle;  // a source text for the translation
+    const char* commandLineTitle;
+    QString SerialPortFacts::*fact;
+};
+
+constexpr std::array<PortColumn, 5> kPortColumns{{
+    {QT_TRANSLATE_NOOP("zq572", "设备"), "device", &SerialPortFacts::device},
+    {QT_TRANSLATE_NOOP("zq572", "描述"), "description", &SerialPortFacts::description},
+    {QT_TRANSLATE_NOOP("zq572", "USB 厂商:产品"), "USB id", &SerialPortFacts::vendorProduct},
+    {QT_TRANSLATE_NOOP("zq572", "制造商"), "maker", &SerialPortFacts::maker},
+    {QT_TRANSLATE_NOOP("zq572", "序列号"), "serial number", &SerialPortFacts::serialNumber},
+}};
+
+}  // namespace
+
+QStringList serialPortTitles(i18n::Reader reader) {
+    QStringList titles;
+    for (const PortColumn& column : kPortColumns)
+        titles.append(i18n::shownFor(reader, column.windowTitle, column.commandLineTitle));
+    return titles;
+}
+
+QStringList serialPortRow(const SerialPortFacts& port) {
+    QStringList row;
+    for (const PortColumn& column : kPortColumns) row.append(port.*column.fact);
+    return row;
+}
 
 std::vector<SerialPortFacts> listSerialPorts() {
     std::vector<SerialPortFacts> ports;

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "i18n/shown_text.h"
+
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -17,6 +20,11 @@ struct SerialPortFacts {
 
     friend bool operator==(const SerialPortFacts&, const SerialPortFacts&) = default;
 };
+
+// A table of ports, as the port settings window and zq572ctl ports show them: the columns'
+// titles, and one port's row, a fact to a column.
+QStringList serialPortTitles(i18n::Reader reader);
+QStringList serialPortRow(const SerialPortFacts& port);
 
 // The serial ports the system lists, by device. Pseudo-terminals are not among them.
 std::vector<SerialPortFacts> listSerialPorts();

@@ -1,18 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "service/calibration_record.h"
 
-#include "storage/whole_file.h"
+#include "storage/numbered_file.h"
 
 #include <QDir>
 
 namespace zq::service {
-
-namespace {
-
-// Enough for any number of saves within one second; beyond it something is wrong.
-constexpr int kMaxSuffix = 1000;
-
-}  // namespace
 
 CalibrationRecord::CalibrationRecord(QString folder, std::function<QDateTime()> now,
                                      const storage::SystemCalls* calls)
@@ -45,20 +38,15 @@ CalibrationRecord::Result CalibrationRecord::save(
     const QDateTime when = now_();
     const QString stem =
         QStringLiteral("calibration-%1").arg(when.toString(QStringLiteral("yyyyMMdd-HHmmss")));
-    const QByteArray bytes = format(blocks, when).toUtf8();
-    const QDir dir(folder_);
-    for (int n = 1; n <= kMaxSuffix; ++n) {
-        const QString name =
-            n == 1 ? stem + QStringLiteral(".txt") : QStringLiteral("%1-%2.txt").arg(stem).arg(n);
-        // Only where nothing is yet, a dangling link included, and complete before it appears.
-        const QString path = dir.filePath(name);
-        const storage::FileResult made = storage::createNewFile(path, bytes, {.calls = calls_});
-        if (made.ok()) return {true, path, {}};
-        if (made.problem() != storage::FileProblem::Exists)
-            return {false,
-                    {},
-                    QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), made.reason())};
-    }
+    // Complete before it appears.
+    const storage::NumberedFile made = storage::createNumberedFile(
+        folder_, stem, QStringLiteral(".txt"), format(blocks, when).toUtf8(), {.calls = calls_});
+    if (made.result.ok()) return {true, made.path, {}};
+    if (made.result.problem() != storage::FileProblem::Exists)
+        return {false,
+                {},
+                QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(made.path),
+                                             made.result.reason())};
     return {false, {}, QStringLiteral("too many records at %1").arg(stem)};
 }
 

@@ -1,34 +1,21 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DSOURCE_DIR=<top> -P check_layers.cmake
-# Fails when a file of one layer includes a header of a layer it may not use. The order is the
+# Fails when a file of one layer includes a header of a layer it may not use, as
+# cmake/layers.cmake lists them.
 cmake_minimum_required(VERSION 3.25)
-# one the top-level CMakeLists.txt gives; a layer may include itself.
-set(layers storage i18n model codec link transfer editor files service fleet app cli sim)
-set(allowed_storage)
-set(allowed_i18n)
-set(allowed_model)
-set(allowed_codec model)
-set(allowed_link storage model codec)
-set(allowed_transfer model codec link)
-set(allowed_editor model codec)
-set(allowed_files storage model codec editor)
-set(allowed_service storage model codec link)
-set(allowed_fleet model codec link transfer editor files)
-set(allowed_app storage i18n model codec link transfer editor files service fleet)
-set(allowed_cli storage i18n model codec link transfer editor files service fleet)
-set(allowed_sim storage model codec link)
+include("${SOURCE_DIR}/cmake/layers.cmake")
 
 set(violations "")
-foreach(layer IN LISTS layers)
+foreach(layer IN LISTS zq_layers)
     file(GLOB_RECURSE sources "${SOURCE_DIR}/${layer}/*.h" "${SOURCE_DIR}/${layer}/*.cpp")
     foreach(source IN LISTS sources)
         file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[a-z_]+/")
         foreach(line IN LISTS includes)
             string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([a-z_]+)/.*" "\\1" used "${line}")
-            if(NOT used IN_LIST layers OR used STREQUAL layer)
+            if(NOT used IN_LIST zq_layers OR used STREQUAL layer)
                 continue()
             endif()
-            if(NOT used IN_LIST allowed_${layer})
+            if(NOT used IN_LIST zq_layer_uses_${layer})
                 file(RELATIVE_PATH where "${SOURCE_DIR}" "${source}")
                 string(APPEND violations "  ${where}: ${layer}/ may not use ${used}/\n")
             endif()

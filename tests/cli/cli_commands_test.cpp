@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/configuration_file.h"
 #include "tests/cli/captured_run.h"
-#include "tests/support/temp_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +12,7 @@
 #include <gtest/gtest.h>
 
 using namespace zq::cli;
+using zq::test_support::kOpenFailed;
 using zq::test_support::readAll;
 
 namespace {
@@ -27,15 +27,7 @@ QString golden(const char* name) {
     return QStringLiteral(ZQ_GOLDEN_DIR "/") + name;
 }
 
-const QString kOpenFailed = QString::fromUtf8("对讲机文件打开失败!");
-
-class CliTest : public ::testing::Test {
-  protected:
-    QString path(const QString& name) const { return folder_.file(name); }
-
-  private:
-    zq::test_support::TempFolder folder_;
-};
+class CliTest : public zq::test_support::CommandLineTest {};
 
 }  // namespace
 

@@ -6,7 +6,6 @@
 #include "model/number_text.h"
 #include "tests/cli/captured_run.h"
 #include "tests/support/recording_prompter.h"
-#include "tests/support/temp_folder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -58,18 +57,14 @@ bool isMarkedReadOnly(const QString& path) {
             (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther)) == 0;
 }
 
-class CsvCommandsTest : public ::testing::Test {
+class CsvCommandsTest : public zq::test_support::CommandLineTest {
   protected:
     Outcome run(const QStringList& arguments) {
         return zq::test_support::runCaptured(arguments, {path("settings"), path("data")});
     }
-    QString path(const QString& name) const { return folder_.file(name); }
     // A file's name as the tool's messages give it: with the system's own separators.
     QString shown(const QString& name) const { return native(path(name)); }
     static QString native(const QString& file) { return QDir::toNativeSeparators(file); }
-
-  private:
-    zq::test_support::TempFolder folder_;
 };
 
 }  // namespace

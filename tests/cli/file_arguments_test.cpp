@@ -2,7 +2,6 @@
 // File names on zq572ctl's command line: a file that cannot be opened is named with the reason,
 // and "-" stands for standard input or output wherever a command reads or writes a whole file.
 #include "tests/cli/captured_run.h"
-#include "tests/support/temp_folder.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -16,6 +15,7 @@
 #endif
 
 using namespace zq::cli;
+using zq::test_support::kOpenFailed;
 using zq::test_support::readAll;
 using zq::test_support::writeAll;
 
@@ -23,7 +23,6 @@ namespace {
 
 using Outcome = zq::test_support::CapturedRun;
 
-const QString kOpenFailed = QString::fromUtf8("对讲机文件打开失败!");
 const QString kGolden = QStringLiteral(ZQ_GOLDEN_DIR);
 
 // A command line with standard input holding `input`; what went to standard output as bytes.
@@ -46,13 +45,7 @@ StreamRun runWithStreams(const QStringList& arguments, const QByteArray& input =
     return {outcome, out};
 }
 
-class FileArgumentsTest : public ::testing::Test {
-  protected:
-    QString path(const QString& name) const { return folder_.file(name); }
-
-  private:
-    zq::test_support::TempFolder folder_;
-};
+class FileArgumentsTest : public zq::test_support::CommandLineTest {};
 
 // Each command that opens a configuration says, after the window's message, which file and why.
 TEST_F(FileArgumentsTest, ARejectedFileIsNamedWithTheReason) {

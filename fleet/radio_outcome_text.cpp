@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "fleet/radio_outcome_text.h"
+
+#include <QCoreApplication>
+
+namespace zq::fleet {
+
+using i18n::shownFor;
+
+QString outcomeText(const RadioOutcome& outcome, i18n::Reader reader) {
+    if (outcome.result != transfer::TransferResult::Success)
+        return i18n::shownText(outcome.failure);
+    if (!outcome.differences.isEmpty())
+        return shownFor(reader, QT_TRANSLATE_NOOP("zq572", "校验发现 %1 处不同"),
+                        "verify: %1 differences")
+            .arg(outcome.differences.size());
+    if (outcome.verified)
+        return shownFor(reader, QT_TRANSLATE_NOOP("zq572", "写频完成，校验通过"),
+                        "written and verified");
+    return outcome.configuration
+               ? shownFor(reader, QT_TRANSLATE_NOOP("zq572", "读频完成"), "read")
+               : shownFor(reader, QT_TRANSLATE_NOOP("zq572", "写频完成"), "written");
+}
+
+}  // namespace zq::fleet
