@@ -328,6 +328,8 @@ TEST_F(ChannelPlanTest, ImportReplacesOnlyTheChannelsItNames) {
 TEST_F(ChannelPlanTest, BadInputIsReportedAndChangesNothing) {
     const EnglishProblems english;
     const QString good = planRow({{"Location", "2"}});
+    // The start of a picture: NUL bytes, a lone CR and bytes that are no UTF-8.
+    static constexpr char kPicture[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe";
     struct Case {
         const char* name;
         QByteArray bytes;  // a null array: no file at all
@@ -341,7 +343,7 @@ TEST_F(ChannelPlanTest, BadInputIsReportedAndChangesNothing) {
         {"a column named twice",
          "Location,Frequency,Frequency\r\n1,410.0,410.0\r\n",
          {{1, kNotAPlan}}},
-        {"binary", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 20), {{1, kNotAPlan}}},
+        {"binary", QByteArray(kPicture, sizeof kPicture - 1), {{1, kNotAPlan}}},
         {"a quote left open in the header", "Location,\"Frequency\r\n1,410\r\n", {{1, kNotAPlan}}},
         {"a quote left open in the last row",
          plan({good, "3,,\"410.000000,,0\r\n"}),
