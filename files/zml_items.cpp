@@ -11,43 +11,58 @@ namespace zq::files {
 
 namespace {
 
-// Drops the rest of an overlong line, within what may still be read; true when a line end was
-// found, so that reading can go on with the next line.
-bool skipRestOfLine(QIODevice& device, qint64& budget) {
-    constexpr qint64 kChunk = 64 * 1024;
-    while (budget > 0) {
-        const QByteArray rest = device.readLine(std::min(kChunk, budget) + 1);
-        if (rest.isEmpty()) return false;
-        budget -= rest.size();
-        if (rest.endsWith('\n')) return true;
+// What may be read of the device, in as few reads as it allows: a file or a buffer in one, of
+// the size it has.
+QByteArray readBounded(QIODevice& device) {
+    const qint64 first = device.isSequential()
+                             ? kMaxReadBytes
+                             : std::clamp<qint64>(device.bytesAvailable(), 0, kMaxReadBytes);
+    QByteArray bytes = device.read(first);
+    while (bytes.size() < kMaxReadBytes && !device.atEnd()) {
+        const QByteArray more = device.read(kMaxReadBytes - bytes.size());
+        if (more.isEmpty()) break;  // a read error
+        bytes += more;
     }
-    return false;
+    return bytes;
 }
 
 }  // namespace
 
 ZmlItems ZmlItems::read(QIODevice& device) {
     ZmlItems items;
-    qint64 budget = kMaxReadBytes;
-    while (items.lines_.size() < static_cast<std::size_t>(kItemCount) && budget > 0) {
-        // readLine(n) returns at most n - 1 bytes.
-        QByteArray line = device.readLine(std::min<qint64>(kMaxLineBytes, budget) + 1);
-        if (line.isEmpty()) break;  // end of file or a read error
-        budget -= line.size();
-        if (line.endsWith('\n')) {
-            line.chop(1);
-            if (line.endsWith('\r')) line.chop(1);
-            items.lines_.emplace_back(std::move(line));
-        } else if (device.atEnd()) {
-            if (line.endsWith('\r')) line.chop(1);
-            items.lines_.emplace_back(std::move(line));
+    items.bytes_ = readBounded(device);
+    // Bytes beyond the limit are not read: the last line read then has no end.
+    const bool cut = !device.atEnd();
+    items.lines_.reserve(static_cast<std::size_t>(kItemCount));
+    QByteArrayView rest(items.bytes_);
+    while (items.lines_.size() < static_cast<std::size_t>(kItemCount) && !rest.isEmpty()) {
+        const QByteArrayView window = rest.first(std::min(kMaxLineBytes, rest.size()));
+        const qsizetype end = window.indexOf('\n');
+        const qsizetype start = rest.data() - items.bytes_.constData();
+        if (end >= 0) {
+            const qsizetype size = end > 0 && window[end - 1] == '\r' ? end - 1 : end;
+            items.lines_.push_back(Line{start, size});
+            rest = rest.sliced(end + 1);
+        } else if (window.size() == rest.size() && !cut) {
+            items.lines_.push_back(
+                Line{start, window.endsWith('\r') ? window.size() - 1 : window.size()});
             break;
         } else {
+            // Too long for a line: unreadable, and the next line is where its end is.
             items.lines_.emplace_back(std::nullopt);
-            if (!skipRestOfLine(device, budget)) break;
+            const qsizetype next = rest.indexOf('\n');
+            if (next < 0) break;
+            rest = rest.sliced(next + 1);
         }
     }
     return items;
+}
+
+std::optional<QByteArrayView> ZmlItems::line(int item) const {
+    if (item < 1 || item > lineCount()) return std::nullopt;
+    const std::optional<Line>& at = lines_[static_cast<std::size_t>(item - 1)];
+    if (!at) return std::nullopt;
+    return QByteArrayView(bytes_).sliced(at->start, at->size);
 }
 
 ZmlItems ZmlItems::fromBytes(const QByteArray& bytes) {
@@ -58,13 +73,15 @@ ZmlItems ZmlItems::fromBytes(const QByteArray& bytes) {
 }
 
 std::optional<QString> ZmlItems::text(int item) const {
-    if (item < 1 || item > lineCount() || !lines_[item - 1]) return std::nullopt;
-    return parseTextItem(*lines_[item - 1]);
+    const std::optional<QByteArrayView> bytes = line(item);
+    if (!bytes) return std::nullopt;
+    return parseTextItem(*bytes);
 }
 
 std::optional<int> ZmlItems::number(int item) const {
-    if (item < 1 || item > lineCount() || !lines_[item - 1]) return std::nullopt;
-    return parseNumberItem(*lines_[item - 1]);
+    const std::optional<QByteArrayView> bytes = line(item);
+    if (!bytes) return std::nullopt;
+    return parseNumberItem(*bytes);
 }
 
 }  // namespace zq::files

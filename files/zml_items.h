@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QIODevice>
 #include <QString>
 
@@ -29,8 +30,17 @@ class ZmlItems {
     int lineCount() const { return static_cast<int>(lines_.size()); }
 
   private:
+    // Where a line is in bytes_, its line end left out. The lines are views of the bytes as
+    // read: a load makes a few allocations instead of one or two a line.
+    struct Line {
+        qsizetype start;
+        qsizetype size;
+    };
+    std::optional<QByteArrayView> line(int item) const;
+
+    QByteArray bytes_;
     // An overlong line is kept as nothing, so the items after it keep their numbers.
-    std::vector<std::optional<QByteArray>> lines_;
+    std::vector<std::optional<Line>> lines_;
 };
 
 }  // namespace zq::files

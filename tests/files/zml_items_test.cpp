@@ -2,7 +2,11 @@
 #include "files/zml_items.h"
 #include "files/zml_format.h"
 
+#include <QIODevice>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace zq::files;
 
@@ -10,6 +14,35 @@ namespace {
 
 QByteArray lines(int count, const QByteArray& line = "\"x\"\r\n") {
     return line.repeated(count);
+}
+
+// A pipe's way of giving bytes: a few at a time, its length unknown beforehand.
+class Trickle : public QIODevice {
+  public:
+    explicit Trickle(QByteArray bytes) : bytes_(std::move(bytes)) { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override {
+        return bytes_.size() - at_ + QIODevice::bytesAvailable();
+    }
+
+  protected:
+    qint64 readData(char* data, qint64 max) override {
+        const qint64 n = std::min({max, qint64{1000}, bytes_.size() - at_});
+        std::copy_n(bytes_.constData() + at_, n, data);
+        at_ += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+  private:
+    QByteArray bytes_;
+    qint64 at_ = 0;
+};
+
+std::vector<std::optional<QString>> allTexts(const ZmlItems& items) {
+    std::vector<std::optional<QString>> texts;
+    for (int item = 1; item <= items.lineCount(); ++item) texts.push_back(items.text(item));
+    return texts;
 }
 
 }  // namespace
@@ -82,4 +115,31 @@ TEST(ZmlItems, BinaryInputYieldsNoFirstItem) {
     const ZmlItems items = ZmlItems::fromBytes(noise);
     EXPECT_LE(items.lineCount(), kItemCount);
     EXPECT_FALSE(items.text(1).has_value());
+}
+
+// Read from a pipe a little at a time, a file gives the items it gives at once, up to the read
+// limit and at it: the line the limit cuts is unreadable, the one that ends at it is read.
+TEST(ZmlItems, APipeReadsAsAFile) {
+    const QByteArray filler = QByteArray(100'000, 'y') + "\r\n";
+    const QByteArray tenFillers = lines(10, filler);
+    const QByteArray endsAtTheLimit =
+        tenFillers + QByteArray(kMaxReadBytes - tenFillers.size() - 7, 'y') + "\r\n\"z\"\r\n";
+    const struct {
+        QByteArray bytes;
+        int lineCount;
+        std::optional<QString> last;
+    } cases[] = {
+        {"\"a\"\r\n\"b\"", 2, QString("b")},
+        {"\"a\"\r\n" + QByteArray(5000, 'x') + "\r\n\"c\"\r", 3, QString("c")},
+        {lines(11, filler) + "\"z\"\r\n", 11, std::nullopt},
+        {endsAtTheLimit + "\"w\"\r\n", 12, QString("z")},
+    };
+    for (const auto& c : cases) {
+        Trickle pipe(c.bytes);
+        const ZmlItems fromPipe = ZmlItems::read(pipe);
+        const ZmlItems fromFile = ZmlItems::fromBytes(c.bytes);
+        EXPECT_EQ(fromFile.lineCount(), c.lineCount) << c.bytes.size();
+        EXPECT_EQ(fromFile.text(c.lineCount), c.last) << c.bytes.size();
+        EXPECT_EQ(allTexts(fromPipe), allTexts(fromFile)) << c.bytes.size();
+    }
 }
