@@ -42,12 +42,6 @@ bool markedReadOnly(const QString& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
 }
 
-QStringList entriesOf(const TempFolder& folder) {
-    return QDir(folder.path())
-        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                   QDir::Name);
-}
-
 // A symbolic link, as the system shows it: false where only an administrator may make one, and
 // under Wine 8, which says it made the link but shows none (nor a Unix link as a link).
 bool makeLink(const QString& target, const QString& link) {
@@ -80,8 +74,8 @@ TEST(StorageWindows, ReplacesAndKeepsTheReadOnlyMark) {
 
     EXPECT_TRUE(createNewFile(folder.file("new.zml"), "made", {.readOnlyMark = true}).ok());
     EXPECT_TRUE(markedReadOnly(folder.file("new.zml")));
-    EXPECT_EQ(entriesOf(folder), (QStringList{"a.conf", "a.zml", "new.zml"}));
-    for (const QString& name : entriesOf(folder))
+    EXPECT_EQ(folder.entries(), (QStringList{"a.conf", "a.zml", "new.zml"}));
+    for (const QString& name : folder.entries())
         SetFileAttributesW(native(folder.file(name)).c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
@@ -175,7 +169,7 @@ TEST(StorageWindows, AFailedMoveLeavesTheOldFileAndNoTemporaryFile) {
         EXPECT_FALSE(result.reason().isEmpty());
         EXPECT_EQ(readAll(path), QByteArray("old"));
         EXPECT_EQ(markedReadOnly(path), marked);
-        EXPECT_EQ(entriesOf(folder), QStringList{"held.conf"});
+        EXPECT_EQ(folder.entries(), QStringList{"held.conf"});
         SetFileAttributesW(native(path).c_str(), FILE_ATTRIBUTE_NORMAL);
         ASSERT_TRUE(QFile::remove(path));
     }
@@ -206,7 +200,7 @@ TEST(StorageWindows, RefusalsSayWhyAndLeaveNothingBehind) {
     EXPECT_EQ(createNewFile(folder.file("kept"), "new").problem(), FileProblem::Exists);
     EXPECT_EQ(createNewFile(folder.path(), "new").problem(), FileProblem::Exists);
     EXPECT_EQ(readAll(folder.file("kept")), QByteArray("kept"));
-    EXPECT_EQ(entriesOf(folder), (QStringList{"a file", "kept"}));
+    EXPECT_EQ(folder.entries(), (QStringList{"a file", "kept"}));
 }
 
 TEST(StorageWindows, LinksAreRefusedUnlessFollowed) {
@@ -230,7 +224,7 @@ TEST(StorageWindows, LinksAreRefusedUnlessFollowed) {
     EXPECT_TRUE(replaceFile(folder.file("link"), "new", {.links = Links::Follow}).ok());
     EXPECT_EQ(readAll(folder.file("target")), QByteArray("new"));
     EXPECT_TRUE(QFileInfo(folder.file("link")).isSymLink());
-    EXPECT_EQ(entriesOf(folder), (QStringList{"dangling", "link", "target"}));
+    EXPECT_EQ(folder.entries(), (QStringList{"dangling", "link", "target"}));
 }
 
 TEST(StorageWindows, MakesFoldersAndSaysWhichCannotBeMade) {

@@ -4,6 +4,7 @@
 // whatever was at the path exactly as it was.
 #include "storage/whole_file.h"
 #include "tests/support/failing_disk.h"
+#include "tests/support/file_mode.h"
 #include "tests/support/temp_folder.h"
 
 #include <QDir>
@@ -25,6 +26,7 @@ namespace {
 
 using test_support::DiskFault;
 using test_support::FailingDisk;
+using test_support::modeOf;
 using test_support::readAll;
 using test_support::TempFolder;
 using test_support::writeAll;
@@ -60,18 +62,6 @@ QByteArray payload() {
     return bytes;
 }
 
-mode_t modeOf(const QString& path) {
-    struct stat st {};
-    EXPECT_EQ(::lstat(QFile::encodeName(path).constData(), &st), 0);
-    return st.st_mode & 07777;
-}
-
-QStringList entriesOf(const TempFolder& folder) {
-    return QDir(folder.path())
-        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                   QDir::Name);
-}
-
 void expectOutcome(const Case& c, const FileResult& result, const QString& path) {
     EXPECT_EQ(result.problem(), c.problem) << result.reason().toStdString();
     EXPECT_EQ(result.systemError(), c.systemError);
@@ -95,7 +85,7 @@ TEST(WholeFileFaults, ReplacingAFile) {
         expectOutcome(c, result, path);
         EXPECT_EQ(readAll(path), result.ok() ? payload() : QByteArray("earlier"));
         EXPECT_EQ(modeOf(path), 0640u);
-        EXPECT_EQ(entriesOf(folder), QStringList{"a.conf"});
+        EXPECT_EQ(folder.entries(), QStringList{"a.conf"});
     }
 }
 
@@ -113,9 +103,9 @@ TEST(WholeFileFaults, CreatingANewFile) {
         if (result.ok()) {
             EXPECT_EQ(readAll(path), payload());
             EXPECT_EQ(modeOf(path) & 0222, 0u);
-            EXPECT_EQ(entriesOf(folder), QStringList{"new.txt"});
+            EXPECT_EQ(folder.entries(), QStringList{"new.txt"});
         } else {
-            EXPECT_EQ(entriesOf(folder), QStringList{});
+            EXPECT_EQ(folder.entries(), QStringList{});
         }
     }
 }

@@ -2,6 +2,7 @@
 // Whole files written in one step: what is replaced, what is refused, the permission bits, and
 // that nothing is ever written through a link.
 #include "storage/whole_file.h"
+#include "tests/support/file_mode.h"
 #include "tests/support/temp_folder.h"
 
 #include <QDir>
@@ -16,21 +17,10 @@
 namespace zq::storage {
 namespace {
 
+using test_support::modeOf;
 using test_support::readAll;
 using test_support::TempFolder;
 using test_support::writeAll;
-
-mode_t modeOf(const QString& path) {
-    struct stat st {};
-    EXPECT_EQ(::lstat(QFile::encodeName(path).constData(), &st), 0);
-    return st.st_mode & 07777;
-}
-
-QStringList entriesOf(const TempFolder& folder) {
-    return QDir(folder.path())
-        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                   QDir::Name);
-}
 
 TEST(WholeFile, ReplacesKeepingThePermissionBits) {
     TempFolder folder;
@@ -40,7 +30,7 @@ TEST(WholeFile, ReplacesKeepingThePermissionBits) {
     EXPECT_TRUE(replaceFile(path, "new").ok());
     EXPECT_EQ(readAll(path), QByteArray("new"));
     EXPECT_EQ(modeOf(path), 0640u);
-    EXPECT_EQ(entriesOf(folder), QStringList{"a.conf"});
+    EXPECT_EQ(folder.entries(), QStringList{"a.conf"});
 }
 
 TEST(WholeFile, SecretsAndMarkedFiles) {
@@ -80,7 +70,7 @@ TEST(WholeFile, LinksAreRefusedUnlessFollowed) {
     EXPECT_TRUE(replaceFile(folder.file("link"), "new", {.links = Links::Follow}).ok());
     EXPECT_EQ(readAll(folder.file("target")), QByteArray("new"));
     EXPECT_TRUE(QFileInfo(folder.file("link")).isSymLink());
-    EXPECT_EQ(entriesOf(folder), (QStringList{"dangling", "link", "target"}));
+    EXPECT_EQ(folder.entries(), (QStringList{"dangling", "link", "target"}));
 }
 
 TEST(WholeFile, RefusalsSayWhyAndLeaveNothingBehind) {
@@ -107,7 +97,7 @@ TEST(WholeFile, RefusalsSayWhyAndLeaveNothingBehind) {
     }
     EXPECT_EQ(createNewFile(folder.file("kept"), "new").problem(), FileProblem::Exists);
     EXPECT_EQ(readAll(folder.file("kept")), QByteArray("kept"));
-    EXPECT_EQ(entriesOf(folder), (QStringList{"a file", "kept"}));
+    EXPECT_EQ(folder.entries(), (QStringList{"a file", "kept"}));
 }
 
 TEST(WholeFile, MakesFoldersAndSaysWhichCannotBeMade) {

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -37,6 +38,11 @@ class TempFolder {
         return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
     }
     bool exists(const QString& name) const { return QFile::exists(file(name)); }
+    // Every name in the folder, hidden ones and leftover temporary files included, by name.
+    QStringList entries() const {
+        return QDir(path()).entryList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    }
 
   private:
     QTemporaryDir dir_;
