@@ -144,9 +144,7 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent)
     : QMainWindow(parent),
       setup_(std::move(setup)),
       form_(setup_.prompter),
-      ports_(link::SettingsFile(setup_.settingsFolders)),
-      session_{link_, clock_},
-      history_(files::historyFolder(setup_.dataFolder)) {
+      workbench_(setup_.settingsFolders, files::historyFolder(setup_.dataFolder)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(tr("岚拓对讲机ZQ572编程"));
     setWindowIcon(programIcon());
@@ -169,11 +167,8 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent)
     QCoreApplication::instance()->installEventFilter(new HelpKey(
         [this](QWidget& window, const QString& topic) { showHelpTopic(window, topic); }, this));
 
-    // The rest of the start-up: the port chosen last time, opened; a port that does not open is
-    // not reported here (a transfer says so).
-    loadPortMap();
-    ports_.readData(link_);
-    link_.open();
+    // The rest of the start-up: the port chosen last time, opened.
+    workbench_.openChosenPort();
     showPortChoice();
 }
 
@@ -278,7 +273,7 @@ void MainWindow::buildMenus() {
         portActions_.at(static_cast<std::size_t>(n - 1)) = action;
     }
     connect(ports, &QMenu::aboutToShow, this, [this] {
-        loadPortMap();
+        workbench_.loadPortMap();
         showPortChoice();
     });
 
@@ -474,46 +469,37 @@ void MainWindow::printReport() {
     files::printReport(printer, files::reportLayout(form_.configuration()));
 }
 
+// The radio's replies go onto the form that is open, through its rules, as the form's own read
+// does; the history keeps what the radio holds, as zq572ctl's read does.
 transfer::TransferResult MainWindow::readFromRadio() {
-    if (portBusy_) return transfer::TransferResult::NoRadio;
-    portBusy_ = true;
-    // A port that has to be opened again (a cable pulled) opens where ports.conf says now.
-    loadPortMap();
     TransferView view(*this);
-    const transfer::RadioRead read = transfer::readFromRadio(session_, ports_, view);
-    if (read.result == transfer::TransferResult::Success) {
-        change([&] { form_.applyRadioReplies(read.replies); });
-        keepInHistory(form_.configuration(), files::HistoryEvent::Read);
-    }
+    const std::optional<fleet::RadioOutcome> read = workbench_.read(view);
+    if (!read) return transfer::TransferResult::NoRadio;
+    if (read->result == transfer::TransferResult::Success)
+        change([&] { form_.applyRadioReplies(read->replies); });
+    tellHistoryFailure(read->historyError);
     afterTransfer();
-    return read.result;
+    return read->result;
 }
 
+// A radio that stops answering while it is read back is told by the read itself, never as a
+// difference; the form is not touched.
 transfer::TransferResult MainWindow::writeToRadio() {
-    if (portBusy_) return transfer::TransferResult::NoRadio;
+    if (workbench_.busy()) return transfer::TransferResult::NoRadio;
     if (!fleet::writeAdmitted(form_.configuration(), setup_.prompter))
         return transfer::TransferResult::ValuesUnwritable;
-    portBusy_ = true;
-    loadPortMap();
     TransferView view(*this);
-    // What is about to go into the radio is kept first, once the port is open, whatever becomes
-    // of the write. A radio that stops answering while it is read back is told by the read
-    // itself, never as a difference; the form is not touched.
-    const fleet::RadioJob job{fleet::RadioTask::Write, form_.configuration(), verifyAfterWrite()};
-    const fleet::RadioOutcome outcome =
-        fleet::runRadioJob(job, session_, ports_, view, &history_, link_.deviceName());
-    tellHistoryFailure(outcome.historyError);
-    if (outcome.verified) tellVerification(outcome.differences);
+    const std::optional<fleet::RadioOutcome> outcome =
+        workbench_.write(form_.configuration(), verifyAfterWrite(), view);
+    if (!outcome) return transfer::TransferResult::NoRadio;
+    tellHistoryFailure(outcome->historyError);
+    if (outcome->verified) tellVerification(outcome->differences);
     afterTransfer();
-    return outcome.result;
+    return outcome->result;
 }
 
 // A history that cannot be written never stops a read or a write; the user is told once in a
 // run where it failed.
-void MainWindow::keepInHistory(const model::RadioConfiguration& config, files::HistoryEvent event) {
-    tellHistoryFailure(history_.keep(config, event, link_.deviceName()).error);
-}
-
 void MainWindow::tellHistoryFailure(const QString& error) {
     if (error.isEmpty() || historyFailureTold_) return;
     historyFailureTold_ = true;
@@ -576,36 +562,27 @@ void MainWindow::exportCsv() {
 
 void MainWindow::openPortSettings() {
     // The dialog checks ports, and its choice may move the window's port.
-    if (portBusy_) return;
-    portBusy_ = true;
-    runPortSettings();
+    if (const auto claim = workbench_.claimPort()) runPortSettings();
     afterTransfer();
 }
 
 void MainWindow::runPortSettings() {
-    loadPortMap();
-    PortSettingsDialog dialog(portMap_, ports_.checkedPort(),
-                              link_.isOpen() ? link_.deviceName() : QString(), setup_.prompter,
+    workbench_.loadPortMap();
+    const link::PortLink& port = workbench_.port();
+    PortSettingsDialog dialog(workbench_.portMap(), workbench_.ports().checkedPort(),
+                              port.isOpen() ? port.deviceName() : QString(), setup_.prompter,
                               &link::listSerialPorts, this);
     setup_.dialogs.runModal(dialog);
     if (dialog.result() != QDialog::Accepted) return;
-    QString error;
-    const QString path = ports_.settingsFile().siblingPath(link::kPortsFileName);
-    if (path.isEmpty()) {
-        tellSettingsFolderProblem();
-        return;
-    }
-    if (!link::PortMap::rewriteFile(path, dialog.chosenDevices(), error)) {
-        setup_.prompter.tell(tr("端口设置无法保存：%1").arg(error), editor::kSystemTitle,
+    const workbench::SettingSaved saved = workbench_.rewritePortMap(dialog.chosenDevices());
+    if (saved.status == workbench::SettingSaved::Status::NotWritten) {
+        setup_.prompter.tell(tr("端口设置无法保存：%1").arg(saved.error), editor::kSystemTitle,
                              editor::MessageIcon::Warning);
         return;
     }
-    // The window's port follows the new choice at once.
-    const QString before = link_.deviceName();
-    loadPortMap();
-    if (link_.deviceName() != before) {
-        link_.close();
-        link_.open();
+    if (!saved.ok()) {
+        tellSettingsFolderProblem();
+        return;
     }
     showPortChoice();
 }
@@ -622,28 +599,21 @@ void MainWindow::openFleetWrite() {
 
 std::vector<fleet::FleetRadio> MainWindow::writeFleet(const QStringList& ports,
                                                       fleet::FleetObserver& observer) {
-    if (portBusy_ || ports.isEmpty()) return {};
+    if (workbench_.busy() || ports.isEmpty()) return {};
     if (!fleet::writeAdmitted(form_.configuration(), setup_.prompter)) return {};
-    fleet::FleetPlan plan{{fleet::RadioTask::Write, form_.configuration(), verifyAfterWrite()},
-                          ports,
-                          setup_.settingsFolders,
-                          history_.folder()};
-    if (const QString twice = fleet::repeatedPort(ports, plan.settingsFolders); !twice.isEmpty()) {
-        setup_.prompter.tell(
-            tr("端口 %1 与另一个勾选的端口是同一个设备：每台对讲机需要自己的端口。").arg(twice),
-            editor::kSystemTitle, editor::MessageIcon::Warning);
-        return {};
-    }
-    portBusy_ = true;
     setWorkingAreaEnabled(false);
-    // The window's own port is let go while the fleet runs, so that its radio can be one of them.
-    link_.close();
-    const std::vector<fleet::FleetRadio> radios = fleet::runFleet(plan, observer);
-    link_.open();
+    const workbench::FleetRun run = workbench_.runFleet(
+        {fleet::RadioTask::Write, form_.configuration(), verifyAfterWrite()}, ports, observer);
     setWorkingAreaEnabled(true);
-    for (const fleet::FleetRadio& radio : radios) tellHistoryFailure(radio.outcome.historyError);
+    if (run.refusal == workbench::FleetRefusal::RepeatedPort)
+        setup_.prompter.tell(
+            tr("端口 %1 与另一个勾选的端口是同一个设备：每台对讲机需要自己的端口。")
+                .arg(run.repeatedPort),
+            editor::kSystemTitle, editor::MessageIcon::Warning);
+    for (const fleet::FleetRadio& radio : run.radios)
+        tellHistoryFailure(radio.outcome.historyError);
     afterTransfer();
-    return radios;
+    return run.radios;
 }
 
 // Everything of the window but the fleet dialog over it, which shows the radios' progress.
@@ -653,24 +623,17 @@ void MainWindow::setWorkingAreaEnabled(bool enabled) {
     centralWidget()->setEnabled(enabled);
 }
 
-QString MainWindow::ownSettingsPath() const {
-    return ports_.settingsFile().siblingPath(link::kToolSettingsFileName);
-}
-
 bool MainWindow::verifyAfterWrite() const {
-    // Off until chosen, so that a plain write behaves as it always has.
-    const QString path = ownSettingsPath();
-    return !path.isEmpty() && link::readVerifyAfterWrite(path);
+    return workbench_.verifyAfterWrite();
 }
 
 void MainWindow::setVerifyAfterWrite(bool on) {
-    const QString path = ownSettingsPath();
-    if (path.isEmpty()) {
+    const workbench::SettingSaved saved = workbench_.setVerifyAfterWrite(on);
+    if (saved.status == workbench::SettingSaved::Status::NoSettingsFolder) {
         tellSettingsFolderProblem();
-    } else if (const storage::FileResult stored = link::writeVerifyAfterWrite(path, on);
-               !stored.ok()) {
+    } else if (!saved.ok()) {
         setup_.prompter.tell(
-            tr("设置无法保存：%1").arg(stored.reason()) + u'\n' + QDir::toNativeSeparators(path),
+            tr("设置无法保存：%1").arg(saved.error) + u'\n' + QDir::toNativeSeparators(saved.path),
             editor::kSystemTitle, editor::MessageIcon::Warning);
     }
     // The check mark shows what is stored, so a setting that could not be kept is not shown.
@@ -682,21 +645,21 @@ void MainWindow::setVerifyAfterWrite(bool on) {
 }
 
 void MainWindow::tellSettingsFolderProblem() {
-    setup_.prompter.tell(ports_.settingsFile().problem(), editor::kSystemTitle,
+    setup_.prompter.tell(workbench_.settingsFile().problem(), editor::kSystemTitle,
                          editor::MessageIcon::Warning);
 }
 
 // Without a file manager to show it, the folder's path is told, so the user can go there.
 void MainWindow::showHistoryFolder() {
-    QDir().mkpath(history_.folder());
-    if (!setup_.dialogs.showFolder(history_.folder()))
-        setup_.prompter.tell(tr("无法打开文件管理器。历史记录文件夹是：\n%1")
-                                 .arg(QDir::toNativeSeparators(history_.folder())),
-                             editor::kSystemTitle, editor::MessageIcon::None);
+    const QString& folder = workbench_.history().folder();
+    QDir().mkpath(folder);
+    if (!setup_.dialogs.showFolder(folder))
+        setup_.prompter.tell(
+            tr("无法打开文件管理器。历史记录文件夹是：\n%1").arg(QDir::toNativeSeparators(folder)),
+            editor::kSystemTitle, editor::MessageIcon::None);
 }
 
 void MainWindow::afterTransfer() {
-    portBusy_ = false;
     // The transfer re-read the port choice from the settings file.
     showPortChoice();
     if (closeAfterTransfer_) QTimer::singleShot(0, this, &QWidget::close);
@@ -710,12 +673,12 @@ void MainWindow::afterTransfer() {
 // between, with the login hidden and the calibration's opening reading the radio before its
 // window shows, no window is modal, and nothing else may start a conversation on the port.
 void MainWindow::openServiceMode() {
-    if (portBusy_) return;
+    if (workbench_.busy()) return;
     if (!serviceState_.unlocked && credentialsPath().isEmpty()) {
         tellSettingsFolderProblem();
         return;
     }
-    portBusy_ = true;
+    std::optional<workbench::RadioWorkbench::PortClaim> claim = workbench_.claimPort();
     setWorkingAreaEnabled(false);
     if (serviceState_.unlocked) {
         openCalibrationWindow();
@@ -723,57 +686,41 @@ void MainWindow::openServiceMode() {
         const service::ServiceCredentials credentials =
             service::ServiceCredentials::loadOrCreate(credentialsPath());
         LoginDialog login(
-            credentials, serviceState_, setup_.prompter, clock_,
+            credentials, serviceState_, setup_.prompter, workbench_.clock(),
             [this] { openCalibrationWindow(); }, this);
         setup_.dialogs.runModal(login);
     }
     setWorkingAreaEnabled(true);
+    claim.reset();
     afterTransfer();
 }
 
 QString MainWindow::credentialsPath() const {
-    return ports_.settingsFile().siblingPath(service::kCredentialsFileName);
+    return workbench_.settingsPath(service::kCredentialsFileName);
 }
 
 // The calibration window on the window's own port and clock. Each opening that reads the
 // radio's factory calibration keeps a copy of it in the user's data folder.
-//
-// Its port is opened the way a read opens it: where ports.conf and the settings file say now, and
-// opened again when the device went away (a cable pulled and plugged in again).
 void MainWindow::openCalibrationWindow() {
-    loadPortMap();
-    ports_.readData(link_);
-    // A device that went away is found out here (and the port closed); nothing else is waiting,
-    // since no conversation runs.
-    link_.takeAll();
-    if (!link_.isOpen()) link_.open();
+    link::SerialLink& port = workbench_.portForCalibration();
     PrompterCalibrationMessages messages(setup_.prompter);
     service::CalibrationRecord record(setup_.dataFolder + QStringLiteral("/calibration"));
-    CalibrationDialog calibration(link_, clock_, serviceState_, messages, &record, this);
+    CalibrationDialog calibration(port, workbench_.clock(), serviceState_, messages, &record, this);
     setup_.dialogs.runModal(calibration);
 }
 
+// Refused while a conversation has the port: the check mark stays where it was.
 void MainWindow::selectPort(int n) {
-    if (portBusy_) {
-        showPortChoice();  // the check mark stays where it was
-        return;
-    }
-    loadPortMap();
-    ports_.selectPort(n, link_);
+    workbench_.selectPort(n);
     showPortChoice();
-}
-
-void MainWindow::loadPortMap() {
-    portMap_ = link::PortMap::fromFile(ports_.settingsFile().siblingPath(link::kPortsFileName));
-    link_.setPortMap(portMap_);
 }
 
 void MainWindow::showPortChoice() {
     const std::vector<link::SerialPortFacts> system = link::listSerialPorts();
     for (int n = link::kFirstPortNumber; n <= link::kLastPortNumber; ++n) {
         QAction* action = portActions_.at(static_cast<std::size_t>(n - 1));
-        action->setChecked(n == ports_.checkedPort());
-        const QString device = link::describedDevice(portMap_.deviceFor(n), system);
+        action->setChecked(n == workbench_.ports().checkedPort());
+        const QString device = link::describedDevice(workbench_.portMap().deviceFor(n), system);
         action->setToolTip(device);
         action->setStatusTip(device);
     }
@@ -844,13 +791,13 @@ void MainWindow::offerRecovery() {
 void MainWindow::closeEvent(QCloseEvent* event) {
     // A conversation on the port (a read, a write, the service mode...) runs to its end: the
     // radio is never left half-written by a close. The window closes as soon as it has ended.
-    if (portBusy_) {
+    if (workbench_.busy()) {
         closeAfterTransfer_ = true;
         event->ignore();
         return;
     }
     keepUnsavedEdits();
-    link_.close();
+    workbench_.port().close();
     if (help_) help_->close();
     event->accept();
 }

@@ -3,15 +3,11 @@
 
 #include "app/form_view.h"
 #include "editor/form_state.h"
-#include "files/history.h"
 #include "fleet/fleet_run.h"
-#include "link/link_session.h"
-#include "link/port_link.h"
-#include "link/port_map.h"
 #include "link/port_selection.h"
-#include "link/real_clock.h"
 #include "service/service_state.h"
 #include "transfer/transfer_observer.h"
+#include "workbench/radio_workbench.h"
 
 #include <QMainWindow>
 
@@ -43,8 +39,9 @@ struct MainWindowSetup {
 };
 
 // Form1: the menus, the toolbar, the settings and channel panels, the transfer status. It holds
-// the form state, the serial port and the port choice; every control shows the form state and
-// forwards what the user does to it, and after each action the window shows what changed.
+// the form state and the radio workbench (the port and every conversation on it); every control
+// shows the form state and forwards what the user does to it, and after each action the window
+// shows what changed. A read or a write is handed to the workbench, whose outcome it shows.
 class MainWindow final : public QMainWindow {
     Q_OBJECT
   public:
@@ -52,8 +49,8 @@ class MainWindow final : public QMainWindow {
     ~MainWindow() override;
 
     const editor::FormState& form() const { return form_; }
-    const link::PortSelection& ports() const { return ports_; }
-    link::PortLink& link() { return link_; }
+    const link::PortSelection& ports() const { return workbench_.ports(); }
+    link::PortLink& link() { return workbench_.port(); }
     const service::ServiceState& serviceState() const { return serviceState_; }
     // Where the service-mode login is kept: beside the settings file.
     QString credentialsPath() const;
@@ -119,16 +116,15 @@ class MainWindow final : public QMainWindow {
     void connectControls();
     void keepMenuShortcuts();
     void showPortChoice();
-    void loadPortMap();
     void afterTransfer();
     void openCalibrationWindow();
     void runPortSettings();
-    void keepInHistory(const model::RadioConfiguration& config, files::HistoryEvent event);
     void tellHistoryFailure(const QString& error);
+    // When a setting could not be stored: says why.
+    void tellSettingNotSaved(const workbench::SettingSaved& saved, const QString& what);
     void tellVerification(const QStringList& differences);
     void setWorkingAreaEnabled(bool enabled);
     void keepUnsavedEdits();
-    QString ownSettingsPath() const;
     // When neither settings folder can be used: says so, with each folder's reason.
     void tellSettingsFolderProblem();
 
@@ -140,11 +136,7 @@ class MainWindow final : public QMainWindow {
 
     MainWindowSetup setup_;
     editor::FormState form_;
-    link::PortSelection ports_;
-    link::PortMap portMap_;
-    link::PortLink link_;
-    link::RealClock clock_;
-    link::LinkSession session_;
+    workbench::RadioWorkbench workbench_;
     FormView view_;
     QScrollArea* panelsArea_ = nullptr;
     QLabel* status_ = nullptr;
@@ -153,14 +145,9 @@ class MainWindow final : public QMainWindow {
     QActionGroup* portGroup_ = nullptr;
     std::unique_ptr<HelpWindow> help_;
     service::ServiceState serviceState_;
-    files::History history_;
     bool historyFailureTold_ = false;
     QAction* verifyItem_ = nullptr;
     QToolBar* toolbar_ = nullptr;
-    // The port carries one conversation at a time, whoever starts it (a read, a write and its
-    // verify, the fleet, the service mode, the port settings' check): set while one runs, and
-    // every command that needs the port is refused meanwhile.
-    bool portBusy_ = false;
     bool closeAfterTransfer_ = false;
     bool fitted_ = false;
     bool recoveryOffered_ = false;

@@ -14,6 +14,7 @@
 #include "files/configuration_file.h"
 #include "fleet/fleet_run.h"
 #include "link/port_check_text.h"
+#include "workbench/radio_workbench.h"
 
 #include <QDir>
 #ifdef Q_OS_WIN
@@ -55,15 +56,18 @@ ExitCode runFleetCommand(CommandContext& context, const RadioOptions& options,
                          const fleet::RadioJob& job) {
     const bool reading = job.task == fleet::RadioTask::Read;
     const QString command = reading ? QStringLiteral("read") : QStringLiteral("write");
-    fleet::FleetPlan plan{job, options.ports, settingsFoldersOf(context.settingsFolder),
-                          historyFolderOf(context)};
-    if (const QString twice = fleet::repeatedPort(plan.ports, plan.settingsFolders);
+    workbench::RadioWorkbench workbench(settingsFoldersOf(context.settingsFolder),
+                                        historyFolderOf(context));
+    // Told before any trace file is made.
+    if (const QString twice =
+            fleet::repeatedPort(options.ports, settingsFoldersOf(context.settingsFolder));
         !twice.isEmpty()) {
         context.err << "zq572ctl " << command << ": " << twice
                     << " names a port already given; each radio needs a port of its own\n";
         return ExitCode::Usage;
     }
-    const QStringList names = fleet::fileNamesPerPort(plan.ports);
+    const QStringList names = fleet::fileNamesPerPort(options.ports);
+    QStringList traceFiles;
     if (options.trace == QLatin1String("-")) {
         context.err << "zq572ctl " << command
                     << ": several radios need a trace file each; standard output is one\n";
@@ -79,7 +83,7 @@ ExitCode runFleetCommand(CommandContext& context, const RadioOptions& options,
                             << '\n';
                 return ExitCode::Failure;
             }
-            plan.traceFiles.append(path);
+            traceFiles.append(path);
         }
     }
     if (reading && !QDir().mkpath(options.outDir)) {
@@ -91,12 +95,11 @@ ExitCode runFleetCommand(CommandContext& context, const RadioOptions& options,
     std::vector<fleet::FleetRadio> radios;
     int stoppedBy = 0;
     {
-        FleetProgress progress(context.err, errorIsTerminal(), plan.ports);
+        FleetProgress progress(context.err, errorIsTerminal(), options.ports);
         // Ctrl+C and SIGTERM: a read stops at once; a write goes on after the first (stopping
         // would leave radios half-written) and stops at the second.
         StopSignals signals_;
         std::atomic<bool> stop{false};
-        plan.stop = &stop;
         bool warned = false;
 #ifdef Q_OS_WIN
         QWinEventNotifier notifier(signals_.event());
@@ -121,7 +124,7 @@ ExitCode runFleetCommand(CommandContext& context, const RadioOptions& options,
                 stop = true;
             }
         });
-        radios = fleet::runFleet(plan, progress);
+        radios = workbench.runFleet(job, options.ports, progress, traceFiles, &stop).radios;
     }
     if (stoppedBy != 0) {
         context.err << (reading ? QStringLiteral("zq572ctl: stopped; nothing was saved\n")

@@ -14,13 +14,10 @@
 
 namespace zq::cli {
 
-RadioConnection::RadioConnection(const QString& device, const QString& settingsFolder)
-    : ports_(link::SettingsFile(settingsFoldersOf(settingsFolder))) {
-    const link::PortMap map =
-        link::PortMap::fromFile(ports_.settingsFile().siblingPath(link::kPortsFileName));
-    portMapProblem_ = map.problem();
-    port_.setPortMap(map);
-    port_.setDevice(device);
+RadioConnection::RadioConnection(const QString& device, const QString& settingsFolder,
+                                 const QString& historyFolder)
+    : workbench_(settingsFoldersOf(settingsFolder), historyFolder) {
+    workbench_.useDevice(device);
 }
 
 bool RadioConnection::startTrace(const QString& path, QString& error, QIODevice* standardOutput) {
@@ -34,8 +31,8 @@ bool RadioConnection::startTrace(const QString& path, QString& error, QIODevice*
             }
             standardOutput = &traceFile_;
         }
-        trace_.emplace(*standardOutput, clock_);
-        tracingLink_.emplace(port_, *trace_);
+        trace_.emplace(*standardOutput, workbench_.clock());
+        tracingLink_.emplace(workbench_.port(), *trace_);
         return true;
     }
     traceFile_.setFileName(path);
@@ -44,28 +41,19 @@ bool RadioConnection::startTrace(const QString& path, QString& error, QIODevice*
             QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), traceFile_.errorString());
         return false;
     }
-    trace_.emplace(traceFile_, clock_);
-    tracingLink_.emplace(port_, *trace_);
+    trace_.emplace(traceFile_, workbench_.clock());
+    tracingLink_.emplace(workbench_.port(), *trace_);
     return true;
 }
 
 TransferStop& RadioConnection::catchStopSignals(TerminalProgress& progress, QTextStream& err) {
-    link::SerialLink& link = tracingLink_ ? static_cast<link::SerialLink&>(*tracingLink_) : port_;
-    if (!stop_) stop_.emplace(link, clock_, progress, err);
-    return *stop_;
-}
-
-link::LinkSession& RadioConnection::session() {
-    if (!session_) {
-        if (stop_) {
-            session_.emplace(link::LinkSession{stop_->link(), stop_->clock()});
-        } else {
-            link::SerialLink& link =
-                tracingLink_ ? static_cast<link::SerialLink&>(*tracingLink_) : port_;
-            session_.emplace(link::LinkSession{link, clock_});
-        }
+    if (!stop_) {
+        link::SerialLink& link =
+            tracingLink_ ? static_cast<link::SerialLink&>(*tracingLink_) : workbench_.port();
+        stop_.emplace(link, workbench_.clock(), progress, err);
+        workbench_.routeConversationsThrough(stop_->link(), stop_->clock());
     }
-    return *session_;
+    return *stop_;
 }
 
 transfer::TransferObserver& RadioConnection::observer() {
@@ -73,20 +61,23 @@ transfer::TransferObserver& RadioConnection::observer() {
 }
 
 bool RadioConnection::refuseBusyPort(QTextStream& err) {
-    if (session().link.open() || !port_.refusedAsBusy()) return false;
-    err << "zq572ctl: " << link::inUseText(port_.deviceName())
+    link::PortLink& port = workbench_.port();
+    link::SerialLink& link = stop_ ? stop_->link() : port;
+    if (link.open() || !port.refusedAsBusy()) return false;
+    err << "zq572ctl: " << link::inUseText(port.deviceName())
         << "; nothing was sent to it. Try again when it is free.\n";
     return true;
 }
 
 void RadioConnection::explainPortFailure(QTextStream& err) const {
-    if (port_.isOpen()) return;
-    if (!portMapProblem_.isEmpty())
-        err << "zq572ctl: " << link::kPortsFileName
-            << " not read, the defaults apply: " << portMapProblem_ << '\n';
-    const QString device = port_.deviceName();
+    const link::PortLink& port = workbench_.port();
+    if (port.isOpen()) return;
+    if (const QString& problem = workbench_.portMap().problem(); !problem.isEmpty())
+        err << "zq572ctl: " << link::kPortsFileName << " not read, the defaults apply: " << problem
+            << '\n';
+    const QString device = port.deviceName();
     err << "zq572ctl: the port did not open: "
-        << (port_.lastError().isEmpty() ? device : port_.lastError()) << '\n';
+        << (port.lastError().isEmpty() ? device : port.lastError()) << '\n';
     const QString advice = link::permissionAdvice(device, i18n::Reader::CommandLine);
     if (!advice.isEmpty()) err << "zq572ctl: " << advice << '\n';
 }

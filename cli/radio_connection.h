@@ -6,12 +6,9 @@
 #include "transfer_stop.h"
 
 #include "fleet/radio_job.h"
-#include "link/link_session.h"
-#include "link/port_link.h"
-#include "link/port_selection.h"
-#include "link/real_clock.h"
 #include "link/trace.h"
 #include "transfer/transfer_observer.h"
+#include "workbench/radio_workbench.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -21,26 +18,26 @@
 
 namespace zq::cli {
 
-// The serial port, clock, optional trace and port settings of one read or write from the
-// command line, set up as the window sets up its own.
+// The radio workbench of one read or write from the command line, on the device given, with
+// the optional trace and the stop on Ctrl+C around its conversations.
 class RadioConnection {
   public:
     // `device` is a path or COM1..COM4 (mapped by ports.conf); `settingsFolder` empty means the
-    // program's folders.
-    RadioConnection(const QString& device, const QString& settingsFolder);
+    // program's folders. The history goes into `historyFolder`.
+    RadioConnection(const QString& device, const QString& settingsFolder,
+                    const QString& historyFolder);
 
     // Opens the trace file; false (with the reason in `error`) when it cannot be written. For
     // "-" the trace goes to `standardOutput`, or the process's when that is null.
-    // Called before the first use of session().
+    // Called before catchStopSignals().
     bool startTrace(const QString& path, QString& error, QIODevice* standardOutput = nullptr);
 
     // From here on Ctrl+C and SIGTERM act as TransferStop says, with `progress` as the
-    // transfer's view. Called before the first use of session().
+    // transfer's view. Called before the first conversation.
     TransferStop& catchStopSignals(TerminalProgress& progress, QTextStream& err);
 
-    link::LinkSession& session();
-    link::PortSelection& ports() { return ports_; }
-    // The view to give the transfer: the one given to catchStopSignals, through its stop.
+    workbench::RadioWorkbench& workbench() { return workbench_; }
+    // The view to give the workbench: the one given to catchStopSignals, through its stop.
     transfer::TransferObserver& observer();
 
     // Opens the port before the transfer does; false, with the programs that hold it named on
@@ -53,15 +50,11 @@ class RadioConnection {
     void explainPortFailure(QTextStream& err) const;
 
   private:
-    link::PortSelection ports_;
-    QString portMapProblem_;  // why ports.conf was refused, if it was
-    link::PortLink port_;
-    link::RealClock clock_;
+    workbench::RadioWorkbench workbench_;
     QFile traceFile_;
     std::optional<link::Trace> trace_;
     std::optional<link::TracingLink> tracingLink_;
     std::optional<TransferStop> stop_;
-    std::optional<link::LinkSession> session_;
 };
 
 ExitCode exitCodeOf(transfer::TransferResult result);

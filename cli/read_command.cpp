@@ -7,10 +7,9 @@
 #include "files/configuration_file.h"
 #include "files/zml_writer.h"
 #include "fleet_command.h"
-#include "history_keeping.h"
 #include "radio_connection.h"
 #include "radio_options.h"
-#include "terminal_progress.h"
+#include "single_radio.h"
 
 namespace zq::cli {
 
@@ -43,31 +42,10 @@ ExitCode runRead(CommandContext& context) {
     const fleet::RadioJob job{fleet::RadioTask::Read};
     if (!options->outDir.isEmpty()) return runFleetCommand(context, *options, job);
 
-    const QString& port = options->ports.front();
-    RadioConnection connection(port, context.settingsFolder);
-    if (!options->trace.isEmpty() &&
-        !connection.startTrace(options->trace, error, context.standardOutput)) {
-        context.err << "zq572ctl read: cannot write the trace " << error << '\n';
-        return ExitCode::Failure;
-    }
-    files::History history(historyFolderOf(context));
-    TerminalProgress progress(context.err, errorIsTerminal());
-    TransferStop& stop = connection.catchStopSignals(progress, context.err);
-    if (connection.refuseBusyPort(context.err)) return ExitCode::NoRadio;
-    const fleet::RadioOutcome read = fleet::runRadioJob(
-        job, connection.session(), connection.ports(), connection.observer(), &history, port);
-    progress.hideProgress();
-    // Stopped: nothing of the read is saved.
-    if (stop.stoppedBy() != 0) {
-        stop.tellStopped();
-        return exitCodeOfSignal(stop.stoppedBy());
-    }
-    if (read.result != transfer::TransferResult::Success) {
-        if (read.result == transfer::TransferResult::NoRadio)
-            connection.explainPortFailure(context.err);
-        return exitCodeOf(read.result);
-    }
-    tellHistoryError(context, read.historyError);
+    const std::variant<fleet::RadioOutcome, ExitCode> ran = runSingleRadio(context, *options, job);
+    if (const ExitCode* ended = std::get_if<ExitCode>(&ran)) return *ended;
+    const fleet::RadioOutcome& read = std::get<fleet::RadioOutcome>(ran);
+    if (read.result != transfer::TransferResult::Success) return exitCodeOf(read.result);
     CliPrompter prompter(context.err);
     editor::FormState form(prompter);
     form.applyRadioReplies(read.replies);

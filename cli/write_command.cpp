@@ -7,10 +7,9 @@
 #include "file_arguments.h"
 #include "files/configuration_file.h"
 #include "fleet_command.h"
-#include "history_keeping.h"
 #include "radio_connection.h"
 #include "radio_options.h"
-#include "terminal_progress.h"
+#include "single_radio.h"
 
 #include "i18n/shown_text.h"
 
@@ -65,29 +64,11 @@ ExitCode runWrite(CommandContext& context) {
     }
     if (options->ports.size() > 1) return runFleetCommand(context, *options, job);
 
-    const QString& port = options->ports.front();
-    RadioConnection connection(port, context.settingsFolder);
-    if (!options->trace.isEmpty() &&
-        !connection.startTrace(options->trace, error, context.standardOutput)) {
-        context.err << "zq572ctl write: cannot write the trace " << error << '\n';
-        return ExitCode::Failure;
-    }
-    files::History history(historyFolderOf(context));
-    TerminalProgress progress(context.err, errorIsTerminal());
-    TransferStop& stop = connection.catchStopSignals(progress, context.err);
-    if (connection.refuseBusyPort(context.err)) return ExitCode::NoRadio;
+    const std::variant<fleet::RadioOutcome, ExitCode> ran = runSingleRadio(context, *options, job);
+    if (const ExitCode* ended = std::get_if<ExitCode>(&ran)) return *ended;
     // A radio that stops answering while it is read back is told by the read's own message and
     // status, never as a mismatch.
-    const fleet::RadioOutcome outcome = fleet::runRadioJob(
-        job, connection.session(), connection.ports(), connection.observer(), &history, port);
-    progress.hideProgress();
-    tellHistoryError(context, outcome.historyError);
-    if (stop.stoppedBy() != 0) {
-        stop.tellStopped();
-        return exitCodeOfSignal(stop.stoppedBy());
-    }
-    if (outcome.result == transfer::TransferResult::NoRadio)
-        connection.explainPortFailure(context.err);
+    const fleet::RadioOutcome& outcome = std::get<fleet::RadioOutcome>(ran);
     if (!outcome.verified) return exitCodeOf(outcome);
     if (outcome.differences.isEmpty()) {
         context.err << "zq572ctl write: verified, the radio holds what was written\n";

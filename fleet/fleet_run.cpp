@@ -24,7 +24,8 @@ namespace zq::fleet {
 
 namespace {
 
-// One radio's transfer observer, reporting to the fleet's with the radio's number.
+// One radio's transfer observer, reporting to the fleet's with the radio's number (the three
+// observers on a radio's way: FleetObserver in fleet_run.h).
 class RadioView final : public transfer::TransferObserver {
   public:
     RadioView(FleetObserver& fleet, int radio) : fleet_(fleet), radio_(radio) {}

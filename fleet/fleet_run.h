@@ -42,6 +42,14 @@ struct FleetRadio {
 
 // What the radios of a fleet report while their jobs run. Each radio calls from its own thread,
 // so an observer must be safe to call from several threads at once.
+//
+// A radio's report passes three observers, each doing one thing the others cannot:
+// - runRadioJob's FailureKeeper (radio_job.cpp) keeps the first line of the transfer's failure
+//   in the RadioOutcome, for every caller: one radio, the fleet's table, zq572ctl's summary.
+// - runFleet's RadioView (fleet_run.cpp) turns one transfer's reports into the fleet's, with the
+//   radio's number, in the radio's thread; a transfer knows nothing of fleets.
+// - a FleetObserver shows them: the window's (FleetWriteDialog::RowView) carries each report
+//   over to its own thread, zq572ctl's (FleetProgress) writes the lines under a lock.
 class FleetObserver {
   public:
     virtual ~FleetObserver() = default;

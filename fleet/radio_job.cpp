@@ -13,7 +13,8 @@ namespace zq::fleet {
 namespace {
 
 // Passes everything on to the caller's observer and keeps the failure's message for the
-// outcome, so that a fleet's table can give each radio's own.
+// outcome, so that a fleet's table can give each radio's own. Why there are three observers on
+// a radio's way: FleetObserver in fleet_run.h.
 class FailureKeeper final : public transfer::TransferObserver {
   public:
     FailureKeeper(transfer::TransferObserver& next, QString& failure)

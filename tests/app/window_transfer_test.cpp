@@ -7,7 +7,9 @@
 #include "editor/values_held.h"
 #include "files/configuration_file.h"
 #include "tests/support/radio_on_pty.h"
+#include "transfer/silent_observer.h"
 #include "transfer/transfer_observer.h"
+#include "workbench/radio_workbench.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -147,6 +149,38 @@ TEST_F(WindowTransferTest, WriteThenReadBackShowsTheRadioWithTheWindowDisabledMe
     ASSERT_EQ(kept.size(), 2);
     EXPECT_EQ(kept.filter(QStringLiteral("-write-")).size(), 1);
     EXPECT_EQ(kept.filter(QStringLiteral("-read-")).size(), 1);
+}
+
+// The window's read and zq572ctl's are one read: the history keeps what the radio holds, not
+// what the open form keeps of its own (the fix option, which no radio holds, here).
+TEST_F(WindowTransferTest, TheWindowsReadKeepsWhatTheCommandLinesReadKeeps) {
+    RecordingPrompter quiet;
+    editor::FormState form(quiet);
+    form.setCheck(editor::SettingCheck::ScanEnabled, true);
+    form.setCheck(editor::SettingCheck::FixOption, true);
+    const QString path = folder.file(QStringLiteral("fixed.zml"));
+    ASSERT_EQ(files::saveConfiguration(form, path), files::SaveResult::Saved);
+    w->dialogs.answer(path);
+    w->window->openFile();
+
+    ASSERT_EQ(w->window->readFromRadio(), transfer::TransferResult::Success);
+    EXPECT_TRUE(w->window->form().configuration().settings.fixOption);
+    w->window->link().close();  // the device is one program's at a time
+    workbench::RadioWorkbench commandLine({w->settings.path(), w->settings.path()},
+                                          folder.file(QStringLiteral("history")));
+    commandLine.useDevice(folder.file(QStringLiteral("radio")));
+    transfer::SilentObserver silent;
+    const std::optional<fleet::RadioOutcome> read = commandLine.read(silent);
+    ASSERT_TRUE(read && read->result == transfer::TransferResult::Success);
+
+    const auto onlyFileIn = [](const QString& dir) {
+        const QFileInfoList kept = QDir(dir).entryInfoList(QDir::Files);
+        return kept.size() == 1 ? readAll(kept.front().filePath()) : QByteArray();
+    };
+    const QByteArray windowKept = onlyFileIn(w->settings.file(QStringLiteral("data/history")));
+    EXPECT_FALSE(windowKept.isEmpty());
+    EXPECT_EQ(windowKept, onlyFileIn(folder.file(QStringLiteral("history"))));
+    EXPECT_FALSE(read->configuration->settings.fixOption);
 }
 
 // "写频后校验": off until chosen and remembered; a write is then read back and compared, and a

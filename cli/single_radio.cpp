@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "single_radio.h"
+
+#include "console.h"
+#include "history_keeping.h"
+#include "radio_connection.h"
+#include "terminal_progress.h"
+
+namespace zq::cli {
+
+std::variant<fleet::RadioOutcome, ExitCode> runSingleRadio(CommandContext& context,
+                                                           const RadioOptions& options,
+                                                           const fleet::RadioJob& job) {
+    const bool reading = job.task == fleet::RadioTask::Read;
+    RadioConnection connection(options.ports.front(), context.settingsFolder,
+                               historyFolderOf(context));
+    QString error;
+    if (!options.trace.isEmpty() &&
+        !connection.startTrace(options.trace, error, context.standardOutput)) {
+        context.err << (reading ? "zq572ctl read" : "zq572ctl write") << ": cannot write the trace "
+                    << error << '\n';
+        return ExitCode::Failure;
+    }
+    TerminalProgress progress(context.err, errorIsTerminal());
+    TransferStop& stop = connection.catchStopSignals(progress, context.err);
+    if (connection.refuseBusyPort(context.err)) return ExitCode::NoRadio;
+    // The port is this command's alone: no other conversation can have claimed it.
+    workbench::RadioWorkbench& workbench = connection.workbench();
+    const fleet::RadioOutcome outcome =
+        reading ? *workbench.read(connection.observer())
+                : *workbench.write(job.configuration, job.verify, connection.observer());
+    progress.hideProgress();
+    tellHistoryError(context, outcome.historyError);
+    if (stop.stoppedBy() != 0) {
+        stop.tellStopped();
+        return exitCodeOfSignal(stop.stoppedBy());
+    }
+    if (outcome.result == transfer::TransferResult::NoRadio)
+        connection.explainPortFailure(context.err);
+    return outcome;
+}
+
+}  // namespace zq::cli
