@@ -562,8 +562,10 @@ void MainWindow::exportCsv() {
 
 void MainWindow::openPortSettings() {
     // The dialog checks ports, and its choice may move the window's port.
-    if (const auto claim = workbench_.claimPort()) runPortSettings();
-    afterTransfer();
+    if (const auto claim = workbench_.claimPort()) {
+        runPortSettings();
+        afterTransfer();
+    }
 }
 
 void MainWindow::runPortSettings() {
