@@ -37,9 +37,9 @@ inline constexpr std::array<SettingLocation, 16> kSettingLocations{{
      function_block::kSwitches, function_block::kBatterySaveBit},
     {model::SettingId::Beep, MemoryArea::Function, function_block::kAddress,
      function_block::kSwitches, function_block::kBeepBit},
-    // Scan off is the whole control byte 0xFF; bit 7 tells it.
+    // Scan off is the whole control byte at 0xFF.
     {model::SettingId::ScanEnabled, MemoryArea::Scan, scan_block::kAddress, scan_block::kControl,
-     scan_block::kScanOffBit},
+     0xFF},
     {model::SettingId::ScanList, MemoryArea::Scan, scan_block::kAddress, scan_block::kListCount,
      0xFF},
     {model::SettingId::ScanList, MemoryArea::ScanList, scan_list_block::kAddress, kWholeBlock,
