@@ -49,8 +49,9 @@ std::uint8_t scanControl(const model::Settings& settings) {
     return static_cast<std::uint8_t>(control);
 }
 
-// The channel number in the last two characters, minus one. A text naming no channel from 1
-// up ("CH00", "CHxx") has no position in the radio and is sent as no priority channel.
+// Off while priority scan is off. A text from outside the list: the channel number in the last
+// two characters, minus one; a text naming no channel from 1 up ("CH00", "CHxx") has no
+// position in the radio and is sent as no priority channel.
 std::uint8_t priorityChannelByte(const model::Settings& settings) {
     if (!settings.priorityScan) return scan_block::kNoPriorityChannel;
     if (const std::optional<int> value =
@@ -90,7 +91,7 @@ std::uint8_t bandCode(QStringView text) {
             .value_or(model::kBandValues[model::kStartupBandPosition].radio));
 }
 
-// A squelch text from outside the list is sent as its second character's digit.
+// A squelch text from outside the list is sent as the digit of its first character.
 std::uint8_t squelchCode(QStringView text) {
     return static_cast<std::uint8_t>(
         radioValueOf(SettingId::SquelchLevel, text).value_or(digitAt(text, 1)));

@@ -248,5 +248,31 @@ TEST(SettingChange, ChangesOnlyTheSettingsPlacesInTheRadio) {
     }
 }
 
+// The encoders send a list's items by the table and other texts by rules of their own; for a
+// list item padded with blanks (as a file may hold it) the rules must give the item's bytes.
+// The band, the bandwidth and the monitor key compare whole texts and send a padded one as
+// the start-up band, wide and the reset key.
+TEST(SettingChange, APaddedItemIsSentAsTheItem) {
+    using model::SettingId;
+    const model::RadioConfiguration base = changeBase();
+    int compared = 0;
+    for (const SettingCase& c : everyValueOfEverySetting()) {
+        const SettingId id = c.entry->id;
+        if (c.entry->kind != SettingKind::List || !sentToRadio(*c.entry) || id == SettingId::Band ||
+            id == SettingId::Bandwidth || id == SettingId::MonitorKey)
+            continue;
+        model::RadioConfiguration exact = base;
+        setInSettings(exact.settings, c);
+        model::RadioConfiguration padded = exact;
+        padded.settings.*c.entry->text += QStringLiteral("  ");
+        const codec::RadioReplies a = transfer::expectedReadBack(exact);
+        const codec::RadioReplies b = transfer::expectedReadBack(padded);
+        EXPECT_EQ(a.scan, b.scan) << c.name();
+        EXPECT_EQ(a.function, b.function) << c.name();
+        ++compared;
+    }
+    EXPECT_GT(compared, 60);
+}
+
 }  // namespace
 }  // namespace zq
