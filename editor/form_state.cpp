@@ -80,31 +80,35 @@ FormState::FormState(Prompter& prompter) : prompter_(&prompter) {
 
 void FormState::buildControls() {
     using SC = SettingCombo;
-    const model::StartupValues& v = model::kStartupValues;
-    comboAt(SC::Model) = makeCombo(SC::Model, v.model);
+    using model::startupText;
+    using S = model::SettingId;
+    comboAt(SC::Model) = makeCombo(SC::Model, startupText(S::Model));
     ComboBox& band = comboAt(SC::Band);
     band.sorted = true;
     for (const model::BandInfo& info : model::kBands) band.addItem(info.text.toString());
-    comboAt(SC::Bandwidth) = makeCombo(SC::Bandwidth, v.bandwidth);
-    comboAt(SC::SquelchLevel) = makeCombo(SC::SquelchLevel, v.squelchLevel);
-    comboAt(SC::TimeOutTimer) = makeCombo(SC::TimeOutTimer, v.timeOutTimer);
-    comboAt(SC::MonitorKey) = makeCombo(SC::MonitorKey, v.monitorKey);
+    comboAt(SC::Bandwidth) = makeCombo(SC::Bandwidth, startupText(S::Bandwidth));
+    comboAt(SC::SquelchLevel) = makeCombo(SC::SquelchLevel, startupText(S::SquelchLevel));
+    comboAt(SC::TimeOutTimer) = makeCombo(SC::TimeOutTimer, startupText(S::TimeOutTimer));
+    comboAt(SC::MonitorKey) = makeCombo(SC::MonitorKey, startupText(S::MonitorKey));
     ComboBox& priority = comboAt(SC::PriorityChannel);
     priority.sorted = true;
     priority.addItem(model::kOff.toString());
-    priority.text = v.priorityChannel.toString();
+    priority.text = startupText(S::PriorityChannel).toString();
     priority.enabled = false;
-    comboAt(SC::ScanMode) = makeCombo(SC::ScanMode, v.scanMode, false);
-    comboAt(SC::DwellTime) = makeCombo(SC::DwellTime, v.dwellTime, false);
-    comboAt(SC::RevertChannel) = makeCombo(SC::RevertChannel, v.revertChannel, false);
-    comboAt(SC::ResumeTime) = makeCombo(SC::ResumeTime, v.resumeTime, false);
+    comboAt(SC::ScanMode) = makeCombo(SC::ScanMode, startupText(S::ScanMode), false);
+    comboAt(SC::DwellTime) = makeCombo(SC::DwellTime, startupText(S::DwellTime), false);
+    comboAt(SC::RevertChannel) = makeCombo(SC::RevertChannel, startupText(S::RevertChannel), false);
+    comboAt(SC::ResumeTime) = makeCombo(SC::ResumeTime, startupText(S::ResumeTime), false);
 
-    checkAt(SettingCheck::BatterySave) = makeCheck(v.batterySave);
-    checkAt(SettingCheck::Beep) = makeCheck(v.beep);
-    checkAt(SettingCheck::ScanEnabled) = makeCheck(v.scanEnabled);
-    checkAt(SettingCheck::PriorityScan) = makeCheck(v.priorityScan, false);
+    const auto startupCheck = [](SettingCheck c, bool enabled = true) {
+        return makeCheck(model::startupChecked(settingOf(c)), enabled);
+    };
+    checkAt(SettingCheck::BatterySave) = startupCheck(SettingCheck::BatterySave);
+    checkAt(SettingCheck::Beep) = startupCheck(SettingCheck::Beep);
+    checkAt(SettingCheck::ScanEnabled) = startupCheck(SettingCheck::ScanEnabled);
+    checkAt(SettingCheck::PriorityScan) = startupCheck(SettingCheck::PriorityScan, false);
     CheckBox& fix = checkAt(SettingCheck::FixOption);
-    fix = makeCheck(v.fixOption, false);
+    fix = startupCheck(SettingCheck::FixOption, false);
     fix.visible = false;
 
     for (int box = 0; box < model::kScanListSize; ++box) {

@@ -13,6 +13,16 @@ constexpr bool tableFollowsIds() {
 }
 static_assert(tableFollowsIds());
 
+constexpr bool startupItemsAreItems() {
+    for (const SettingEntry& entry : kSettingTable)
+        if (entry.kind == SettingKind::List &&
+            (entry.startupItem < 0 ||
+             static_cast<std::size_t>(entry.startupItem) >= entry.values.size()))
+            return false;
+    return true;
+}
+static_assert(startupItemsAreItems());
+
 const SettingValue* itemOfFileText(SettingId id, QStringView fileText) {
     for (const SettingValue& value : settingEntry(id).values)
         if (value.file == fileText) return &value;
