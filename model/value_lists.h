@@ -203,7 +203,6 @@ inline constexpr std::array<CodedText, 4> kMonitorKeys = [] {
                    static_cast<std::uint8_t>(kMonitorKeyValues[i].radio)};
     return keys;
 }();
-std::optional<QStringView> monitorKeyOfCode(std::uint8_t code);
 
 inline constexpr QStringView kOff = u"OFF";
 // BusyLock and TailElimination: the option on, or off (with its trailing blank).
