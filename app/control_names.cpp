@@ -7,12 +7,7 @@ namespace zq::app {
 
 namespace {
 
-// Each table is in the order of its enum.
-constexpr std::array<const char*, editor::kSettingComboCount> kComboNames{
-    "Combo1", "Combo14", "Combo13", "Combo2", "Combo3", "Combo12",
-    "Combo9", "Combo5",  "Combo6",  "Combo7", "Combo8"};
-constexpr std::array<const char*, editor::kSettingCheckCount> kCheckNames{
-    "Check2", "Check5", "Check1", "Check4", "Check8"};
+// Each table is in the order of its enum. The settings' names are in the settings' table.
 constexpr std::array<const char*, editor::kEntryCount> kEntryNames{"Combo15", "Combo16", "Combo10",
                                                                    "Combo11"};
 constexpr std::array<const char*, editor::kPanelCheckCount> kPanelCheckNames{"Check6", "Check7"};
@@ -30,13 +25,17 @@ QString nameIn(const std::array<const char*, N>& names, E e) {
     return QString::fromLatin1(names.at(static_cast<std::size_t>(e)));
 }
 
+QString settingName(model::SettingId id) {
+    return QString::fromLatin1(model::settingEntry(id).controlName);
+}
+
 }  // namespace
 
 QString objectNameOf(editor::SettingCombo c) {
-    return nameIn(kComboNames, c);
+    return settingName(editor::settingOf(c));
 }
 QString objectNameOf(editor::SettingCheck c) {
-    return nameIn(kCheckNames, c);
+    return settingName(editor::settingOf(c));
 }
 QString objectNameOf(editor::Entry e) {
     return nameIn(kEntryNames, e);
@@ -54,7 +53,7 @@ QString objectNameOf(editor::ButtonId b) {
     return nameIn(kButtonNames, b);
 }
 QString scanListBoxObjectName(int box) {
-    return QStringLiteral("Check3_%1").arg(box);
+    return settingName(model::SettingId::ScanList) + QStringLiteral("_%1").arg(box);
 }
 
 }  // namespace zq::app

@@ -36,15 +36,20 @@ void showControl(QWidget& widget, const editor::Control& control, const Aspects&
 // priority channel shows "CH01" after New while its list holds only "OFF") is shown as the
 // combo box's placeholder, with no item chosen. The items are shown in the user's language
 // ("180秒" as "180 s"); a pick goes back to the form state by its index, never by its text.
-void showSettingCombo(QComboBox& combo, const editor::ComboBox& state, const Aspects& a) {
+void showSettingCombo(QComboBox& combo, editor::SettingCombo id, const editor::ComboBox& state,
+                      const Aspects& a) {
     const QSignalBlocker blocker(combo);
+    // The form holds the file texts; the screen shows each item's display text.
+    const auto shownItem = [id](const QString& text) {
+        return shownText(model::displayTextOf(editor::settingOf(id), text).toString());
+    };
     if (a.items) {
         combo.clear();
-        for (const QString& item : state.items) combo.addItem(shownText(item));
+        for (const QString& item : state.items) combo.addItem(shownItem(item));
     }
     if (a.text || a.items) {
         const int index = static_cast<int>(state.items.indexOf(state.text));
-        if (index < 0) combo.setPlaceholderText(shownText(state.text));
+        if (index < 0) combo.setPlaceholderText(shownItem(state.text));
         combo.setCurrentIndex(index);
     }
     showControl(combo, state, a);
@@ -131,7 +136,7 @@ void FormView::show(const FormState& form, const std::vector<editor::ControlChan
             [&](const auto& id) {
                 using Id = std::decay_t<decltype(id)>;
                 if constexpr (std::is_same_v<Id, editor::SettingCombo>) {
-                    showSettingCombo(*at(combos, id), form.combo(id), a);
+                    showSettingCombo(*at(combos, id), id, form.combo(id), a);
                 } else if constexpr (std::is_same_v<Id, editor::SettingCheck>) {
                     showCheck(*at(checks, id), form.check(id), a);
                     if (a.checked || a.enabled)

@@ -27,7 +27,10 @@ QString scanListText(const FormState& state) {
 }
 
 void printSettings(QTextStream& out, const FormState& state) {
-    const auto text = [&state](SettingCombo c) { return shownText(state.combo(c).text); };
+    const auto text = [&state](SettingCombo c) {
+        return shownText(
+            model::displayTextOf(editor::settingOf(c), state.combo(c).text).toString());
+    };
     const auto ticked = [&state](SettingCheck c) {
         return files::truthWord(state.check(c).checked);
     };

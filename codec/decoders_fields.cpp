@@ -2,6 +2,7 @@
 #include "codec/decoders_fields.h"
 
 #include "model/number_text.h"
+#include "model/setting_table.h"
 #include "model/value_lists.h"
 
 namespace zq::codec {
@@ -61,7 +62,8 @@ ChannelFlagTexts decodeChannelFlags(std::uint8_t flags) {
         return ((flags & offBit) ? model::kOptionOff : model::kOptionOn).toString();
     };
     return {option(kBusyLockOffBit), option(kTailEliminationOffBit),
-            model::kBandwidths[flags >= kNarrowFlagsFrom ? 1 : 0].toString()};
+            model::fileTextOfRadio(model::SettingId::Bandwidth, flags >= kNarrowFlagsFrom ? 1 : 0)
+                ->toString()};
 }
 
 }  // namespace zq::codec

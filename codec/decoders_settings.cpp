@@ -2,15 +2,27 @@
 #include "codec/decoders_settings.h"
 
 #include "model/number_text.h"
+#include "model/setting_table.h"
 
 namespace zq::codec {
 
 namespace {
 
+using model::fileTextOfRadio;
+using model::SettingId;
+
 constexpr int kPriorityRevert = 3;  // position of "Priority" in kRevertChannels
 
 QString seconds(std::int64_t tenths) {
     return model::fixedDecimal(tenths, 1) + u'秒';
+}
+
+// A byte that is a list item's radio value reads as that item; any other by the rule the
+// caller gives (the rule gives a list item's byte the item's text too).
+template <typename Rule>
+QString listTextOr(SettingId id, int byte, Rule rule) {
+    if (const std::optional<QStringView> text = fileTextOfRadio(id, byte)) return text->toString();
+    return rule();
 }
 
 }  // namespace
@@ -25,17 +37,23 @@ std::optional<ScanBlockValues> decodeScanBlock(const ReplyData& data) {
     const int revert = *control & scan_block::kRevertChannelMask;
     values.priorityScanOn =
         (*control & scan_block::kPriorityScanOffBit) == 0 || revert == kPriorityRevert;
+    // Both modes and all four revert codes are list items.
     values.scanMode =
-        model::kScanModes[(*control & scan_block::kTimeOperatedBit) ? 1 : 0].toString();
-    values.revertChannel = model::kRevertChannels[revert].toString();
-    if (const OptionalByte dwell = data[scan_block::kDwellTime]) values.dwellTime = seconds(*dwell);
+        fileTextOfRadio(SettingId::ScanMode, (*control & scan_block::kTimeOperatedBit) ? 1 : 0)
+            ->toString();
+    values.revertChannel = fileTextOfRadio(SettingId::RevertChannel, revert)->toString();
+    if (const OptionalByte dwell = data[scan_block::kDwellTime])
+        values.dwellTime =
+            listTextOr(SettingId::DwellTime, *dwell, [&] { return seconds(*dwell); });
     // Units of 0.02 s shown to one decimal: 2 * d3 / 10 tenths, rounded. Halves cannot occur.
     if (const OptionalByte resume = data[scan_block::kResumeTime])
-        values.resumeTime = seconds((2 * *resume + 5) / 10);
+        values.resumeTime = listTextOr(SettingId::ResumeTime, *resume,
+                                       [&] { return seconds((2 * *resume + 5) / 10); });
     if (const OptionalByte channel = data[scan_block::kPriorityChannel]) {
-        values.priorityChannel = *channel == scan_block::kNoPriorityChannel
-                                     ? model::kOff.toString()
-                                     : model::channelTitle(*channel + 1);
+        values.priorityChannel = listTextOr(SettingId::PriorityChannel, *channel, [&] {
+            return *channel == scan_block::kNoPriorityChannel ? model::kOff.toString()
+                                                              : model::channelTitle(*channel + 1);
+        });
     }
     return values;
 }
@@ -58,14 +76,18 @@ FunctionBlockValues decodeFunctionBlock(const ReplyData& data) {
         values.beep = (*switches & function_block::kBeepBit) != 0;
     }
     if (const OptionalByte squelch = data[function_block::kSquelchLevel])
-        values.squelchLevel = QString::number(*squelch) + u'级';
+        values.squelchLevel = listTextOr(SettingId::SquelchLevel, *squelch,
+                                         [&] { return QString::number(*squelch) + u'级'; });
+    // A monitor key or time-out code no item has changes nothing.
     if (const OptionalByte monitor = data[function_block::kMonitorKey]) {
-        if (const std::optional<QStringView> key = model::monitorKeyOfCode(*monitor))
+        if (const std::optional<QStringView> key = fileTextOfRadio(SettingId::MonitorKey, *monitor))
             values.monitorKey = key->toString();
     }
-    if (const OptionalByte timeOut = data[function_block::kTimeOut];
-        timeOut && *timeOut >= 1 && *timeOut <= static_cast<int>(model::kTimeOutTimers.size()))
-        values.timeOutTimer = model::kTimeOutTimers[*timeOut - 1].toString();
+    if (const OptionalByte timeOut = data[function_block::kTimeOut]) {
+        if (const std::optional<QStringView> text =
+                fileTextOfRadio(SettingId::TimeOutTimer, *timeOut))
+            values.timeOutTimer = text->toString();
+    }
     return values;
 }
 

@@ -4,6 +4,7 @@
 #include "codec/encoders_text.h"
 #include "codec/memory_map.h"
 #include "model/number_text.h"
+#include "model/setting_table.h"
 #include "model/value_lists.h"
 
 #include <algorithm>
@@ -73,7 +74,9 @@ std::uint8_t encodeChannelFlags(const model::ChannelRecord& record, QStringView 
     if (record.field(model::Field::BusyLock) == model::kOptionOff) flags |= kBusyLockOffBit;
     if (record.field(model::Field::TailElimination) == model::kOptionOff)
         flags |= kTailEliminationOffBit;
-    if (bandwidth == model::kBandwidths[1]) flags |= kNarrowBit;
+    // A text from outside the list is wide.
+    if (model::radioValueOf(model::SettingId::Bandwidth, bandwidth).value_or(0) == 1)
+        flags |= kNarrowBit;
     return flags;
 }
 

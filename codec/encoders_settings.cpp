@@ -3,6 +3,7 @@
 
 #include "codec/encoders_text.h"
 #include "model/number_text.h"
+#include "model/setting_table.h"
 #include "model/value_lists.h"
 
 #include <algorithm>
@@ -11,8 +12,23 @@ namespace zq::codec {
 
 namespace {
 
+using model::radioValueOf;
+using model::SettingId;
+
+// A list's own item is sent as the table's radio value. A file may hold any text; the rules
+// below give such a text an in-range byte, and give a list item the same byte the table does.
+
+// A text from outside the list that names an item once its padding is trimmed is sent as that
+// item; any other as "Last call".
 int revertNumber(QStringView text) {
-    return model::positionOf(model::kRevertChannels, model::trimPads(text)).value_or(0);
+    return radioValueOf(SettingId::RevertChannel, text)
+        .value_or(model::positionOf(model::kRevertChannels, model::trimPads(text)).value_or(0));
+}
+
+// Only the time-operated mode's text, padded or not, is the time-operated mode.
+bool timeOperated(QStringView text) {
+    return radioValueOf(SettingId::ScanMode, text)
+               .value_or(model::trimPads(text) == model::kScanModes[1] ? 1 : 0) == 1;
 }
 
 // "2.5秒" as 2.5: the unit is whatever the last character is.
@@ -29,36 +45,38 @@ std::uint8_t scanControl(const model::Settings& settings) {
     if (!settings.scanEnabled) return scan_block::kScanOff;
     int control = scan_block::kScanOnBase + revertNumber(settings.revertChannel);
     if (!settings.priorityScan) control += scan_block::kPriorityScanOffBit;
-    if (model::trimPads(settings.scanMode) == model::kScanModes[1])
-        control += scan_block::kTimeOperatedBit;
+    if (timeOperated(settings.scanMode)) control += scan_block::kTimeOperatedBit;
     return static_cast<std::uint8_t>(control);
 }
 
-// The channel number in the last two characters, minus one. A text naming no channel from 1
-// up ("CH00", "CHxx") has no position in the radio and is sent as no priority channel.
+// Off while priority scan is off. A text from outside the list: the channel number in the last
+// two characters, minus one; a text naming no channel from 1 up ("CH00", "CHxx") has no
+// position in the radio and is sent as no priority channel.
 std::uint8_t priorityChannelByte(const model::Settings& settings) {
+    if (!settings.priorityScan) return scan_block::kNoPriorityChannel;
+    if (const std::optional<int> value =
+            radioValueOf(SettingId::PriorityChannel, settings.priorityChannel))
+        return static_cast<std::uint8_t>(*value);
     const QStringView t = model::trimPads(settings.priorityChannel);
-    if (!settings.priorityScan || t.isEmpty() || t == model::kOff)
-        return scan_block::kNoPriorityChannel;
+    if (t.isEmpty() || t == model::kOff) return scan_block::kNoPriorityChannel;
     const QStringView lastTwo = t.last(std::min<qsizetype>(t.size(), 2));
     const std::int64_t channel = roundClamped(model::numericValue(lastTwo), 0, 99);
     return channel >= 1 ? static_cast<std::uint8_t>(channel - 1) : scan_block::kNoPriorityChannel;
 }
 
 std::uint8_t monitorKeyCode(QStringView text) {
-    auto codeOf = [](QStringView key) -> std::optional<std::uint8_t> {
-        for (const model::CodedText& entry : model::kMonitorKeys)
-            if (entry.text == key) return entry.radioCode;
-        return std::nullopt;
-    };
     // A text from outside the list (a file may hold one) is sent as the reset value.
-    return codeOf(text).value_or(*codeOf(model::kResetValues.monitorKey));
+    return static_cast<std::uint8_t>(
+        radioValueOf(SettingId::MonitorKey, text)
+            .value_or(*radioValueOf(SettingId::MonitorKey, model::kResetValues.monitorKey)));
 }
 
 // The time-out's digits are its first two characters in a three-character text and its first
 // three in a longer one. Shorter texts are read whole, and the result is kept to the radio's
 // codes 1..10, so a text from outside the list can never switch the time-out off.
 std::uint8_t timeOutCode(QStringView text) {
+    if (const std::optional<int> value = radioValueOf(SettingId::TimeOutTimer, text))
+        return static_cast<std::uint8_t>(*value);
     const qsizetype digits = text.size() == 3 ? 2 : text.size() > 3 ? 3 : text.size();
     const double seconds = model::numericValue(text.first(digits));
     return static_cast<std::uint8_t>(
@@ -68,8 +86,22 @@ std::uint8_t timeOutCode(QStringView text) {
 
 // A band text from outside the list is sent as the start-up band.
 std::uint8_t bandCode(QStringView text) {
-    const int position = model::bandPosition(text).value_or(model::kStartupBandPosition);
-    return model::kBands[position].radioCode;
+    return static_cast<std::uint8_t>(
+        radioValueOf(SettingId::Band, text)
+            .value_or(model::kBandValues[model::kStartupBandPosition].radio));
+}
+
+// A squelch text from outside the list is sent as the digit of its first character.
+std::uint8_t squelchCode(QStringView text) {
+    return static_cast<std::uint8_t>(
+        radioValueOf(SettingId::SquelchLevel, text).value_or(digitAt(text, 1)));
+}
+
+// A time from outside the list is sent as its number of seconds in the radio's units.
+std::uint8_t timeCode(SettingId id, QStringView text, int unitsPerSecond) {
+    if (const std::optional<int> value = radioValueOf(id, text))
+        return static_cast<std::uint8_t>(*value);
+    return roundToByte(secondsOf(text) * unitsPerSecond);
 }
 
 }  // namespace
@@ -79,8 +111,9 @@ Block encodeScanBlock(const model::Settings& settings) {
     using namespace scan_block;
     block[kControl] = scanControl(settings);
     block[kConstant] = kConstantValue;
-    block[kDwellTime] = roundToByte(secondsOf(settings.dwellTime) * kDwellUnitsPerSecond);
-    block[kResumeTime] = roundToByte(secondsOf(settings.resumeTime) * kResumeUnitsPerSecond);
+    block[kDwellTime] = timeCode(SettingId::DwellTime, settings.dwellTime, kDwellUnitsPerSecond);
+    block[kResumeTime] =
+        timeCode(SettingId::ResumeTime, settings.resumeTime, kResumeUnitsPerSecond);
     block[kListCount] = static_cast<std::uint8_t>(checkedBoxes(settings));
     block[kPriorityChannel] = priorityChannelByte(settings);
     return block;
@@ -105,8 +138,7 @@ Block encodeFunctionBlock(const model::Settings& settings) {
     if (settings.batterySave) switches += function_block::kBatterySaveBit;
     if (settings.beep) switches += function_block::kBeepBit;
     block[function_block::kSwitches] = static_cast<std::uint8_t>(switches);
-    block[function_block::kSquelchLevel] =
-        static_cast<std::uint8_t>(digitAt(settings.squelchLevel, 1));
+    block[function_block::kSquelchLevel] = squelchCode(settings.squelchLevel);
     block[function_block::kMonitorKey] = monitorKeyCode(settings.monitorKey);
     block[function_block::kTimeOut] = timeOutCode(settings.timeOutTimer);
     return block;

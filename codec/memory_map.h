@@ -162,6 +162,15 @@ inline constexpr Block kTemplate{0x00, 0x00, 0x00, 0x37, 0x30, 0x31, 0x33, 0x50}
 // Read and acknowledged, never interpreted nor written.
 inline constexpr std::array<quint16, 4> kUninterpretedBlocks{0x03E0, 0x03E8, 0x03F0, 0x03F8};
 
+// ---- The service mode's blocks ----------------------------------------------------------
+
+// The calibration opening reads these blocks, 8 bytes apart, before the uninterpreted ones
+// (kUninterpretedBlocks); a calibration record keeps what they held.
+namespace calibration_blocks {
+inline constexpr quint16 kFirstAddress = 0x0200;
+inline constexpr quint16 kLastAddress = 0x0258;
+}  // namespace calibration_blocks
+
 // ---- Whose a byte is -------------------------------------------------------------------------
 
 // The part of the memory an address lies in, so that a byte can be told by what it belongs to

@@ -32,11 +32,11 @@ Frame makeFrame(const QString& caption, bool enabled = true) {
     return frame;
 }
 
-template <std::size_t N>
-ComboBox makeCombo(const std::array<QStringView, N>& values, QStringView text,
-                   bool enabled = true) {
+// A settings list with all its items' file texts, which the configuration holds.
+ComboBox makeCombo(SettingCombo c, QStringView text, bool enabled = true) {
     ComboBox combo;
-    combo.items = model::toStringList(values);
+    for (const model::SettingValue& value : model::settingEntry(settingOf(c)).values)
+        combo.items.append(value.file.toString());
     combo.text = text.toString();
     combo.enabled = enabled;
     return combo;
@@ -48,6 +48,16 @@ CheckBox makeCheck(bool checked, bool enabled = true) {
     check.enabled = enabled;
     return check;
 }
+
+// Every list of the table has its combo box and every check its check box.
+constexpr bool everySettingHasItsControl() {
+    for (const model::SettingEntry& entry : model::kSettingTable) {
+        if (entry.kind == model::SettingKind::List && !comboOf(entry.id)) return false;
+        if (entry.kind == model::SettingKind::Check && !checkOf(entry.id)) return false;
+    }
+    return true;
+}
+static_assert(everySettingHasItsControl());
 
 }  // namespace
 
@@ -70,34 +80,35 @@ FormState::FormState(Prompter& prompter) : prompter_(&prompter) {
 
 void FormState::buildControls() {
     using SC = SettingCombo;
-    const model::StartupValues& v = model::kStartupValues;
-    comboAt(SC::Model) = makeCombo(model::kModels, v.model);
+    using model::startupText;
+    using S = model::SettingId;
+    comboAt(SC::Model) = makeCombo(SC::Model, startupText(S::Model));
     ComboBox& band = comboAt(SC::Band);
     band.sorted = true;
     for (const model::BandInfo& info : model::kBands) band.addItem(info.text.toString());
-    comboAt(SC::Bandwidth) = makeCombo(model::kBandwidths, v.bandwidth);
-    comboAt(SC::SquelchLevel) = makeCombo(model::kSquelchLevels, v.squelchLevel);
-    comboAt(SC::TimeOutTimer) = makeCombo(model::kTimeOutTimers, v.timeOutTimer);
-    ComboBox& monitor = comboAt(SC::MonitorKey);
-    for (const model::CodedText& key : model::kMonitorKeys)
-        monitor.items.append(key.text.toString());
-    monitor.text = v.monitorKey.toString();
+    comboAt(SC::Bandwidth) = makeCombo(SC::Bandwidth, startupText(S::Bandwidth));
+    comboAt(SC::SquelchLevel) = makeCombo(SC::SquelchLevel, startupText(S::SquelchLevel));
+    comboAt(SC::TimeOutTimer) = makeCombo(SC::TimeOutTimer, startupText(S::TimeOutTimer));
+    comboAt(SC::MonitorKey) = makeCombo(SC::MonitorKey, startupText(S::MonitorKey));
     ComboBox& priority = comboAt(SC::PriorityChannel);
     priority.sorted = true;
     priority.addItem(model::kOff.toString());
-    priority.text = v.priorityChannel.toString();
+    priority.text = startupText(S::PriorityChannel).toString();
     priority.enabled = false;
-    comboAt(SC::ScanMode) = makeCombo(model::kScanModes, v.scanMode, false);
-    comboAt(SC::DwellTime) = makeCombo(model::kDwellTimes, v.dwellTime, false);
-    comboAt(SC::RevertChannel) = makeCombo(model::kRevertChannels, v.revertChannel, false);
-    comboAt(SC::ResumeTime) = makeCombo(model::kResumeTimes, v.resumeTime, false);
+    comboAt(SC::ScanMode) = makeCombo(SC::ScanMode, startupText(S::ScanMode), false);
+    comboAt(SC::DwellTime) = makeCombo(SC::DwellTime, startupText(S::DwellTime), false);
+    comboAt(SC::RevertChannel) = makeCombo(SC::RevertChannel, startupText(S::RevertChannel), false);
+    comboAt(SC::ResumeTime) = makeCombo(SC::ResumeTime, startupText(S::ResumeTime), false);
 
-    checkAt(SettingCheck::BatterySave) = makeCheck(v.batterySave);
-    checkAt(SettingCheck::Beep) = makeCheck(v.beep);
-    checkAt(SettingCheck::ScanEnabled) = makeCheck(v.scanEnabled);
-    checkAt(SettingCheck::PriorityScan) = makeCheck(v.priorityScan, false);
+    const auto startupCheck = [](SettingCheck c, bool enabled = true) {
+        return makeCheck(model::startupChecked(settingOf(c)), enabled);
+    };
+    checkAt(SettingCheck::BatterySave) = startupCheck(SettingCheck::BatterySave);
+    checkAt(SettingCheck::Beep) = startupCheck(SettingCheck::Beep);
+    checkAt(SettingCheck::ScanEnabled) = startupCheck(SettingCheck::ScanEnabled);
+    checkAt(SettingCheck::PriorityScan) = startupCheck(SettingCheck::PriorityScan, false);
     CheckBox& fix = checkAt(SettingCheck::FixOption);
-    fix = makeCheck(v.fixOption, false);
+    fix = startupCheck(SettingCheck::FixOption, false);
     fix.visible = false;
 
     for (int box = 0; box < model::kScanListSize; ++box) {
@@ -206,25 +217,16 @@ int FormState::currentRecord() const {
 model::RadioConfiguration FormState::configuration() const {
     model::RadioConfiguration config;
     model::Settings& s = config.settings;
-    using SC = SettingCombo;
-    s.model = combo(SC::Model).text;
-    s.band = combo(SC::Band).text;
-    s.bandwidth = combo(SC::Bandwidth).text;
-    s.squelchLevel = combo(SC::SquelchLevel).text;
-    s.timeOutTimer = combo(SC::TimeOutTimer).text;
-    s.monitorKey = combo(SC::MonitorKey).text;
-    s.batterySave = check(SettingCheck::BatterySave).checked;
-    s.beep = check(SettingCheck::Beep).checked;
-    s.scanEnabled = check(SettingCheck::ScanEnabled).checked;
+    for (int c = 0; c < kSettingComboCount; ++c) {
+        const auto id = static_cast<SettingCombo>(c);
+        s.*model::settingEntry(settingOf(id)).text = combo(id).text;
+    }
+    for (int c = 0; c < kSettingCheckCount; ++c) {
+        const auto id = static_cast<SettingCheck>(c);
+        s.*model::settingEntry(settingOf(id)).check = check(id).checked;
+    }
     for (std::size_t box = 0; box < s.scanList.size(); ++box)
         s.scanList[box] = scanListBoxes_[box].checked;
-    s.priorityScan = check(SettingCheck::PriorityScan).checked;
-    s.priorityChannel = combo(SC::PriorityChannel).text;
-    s.scanMode = combo(SC::ScanMode).text;
-    s.dwellTime = combo(SC::DwellTime).text;
-    s.resumeTime = combo(SC::ResumeTime).text;
-    s.revertChannel = combo(SC::RevertChannel).text;
-    s.fixOption = check(SettingCheck::FixOption).checked;
     config.channels = channels_;
     return config;
 }

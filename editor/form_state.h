@@ -5,6 +5,7 @@
 #include "editor/controls.h"
 #include "editor/prompter.h"
 #include "model/radio_configuration.h"
+#include "model/setting_table.h"
 #include "model/value_lists.h"
 
 #include <QString>
@@ -13,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 
 namespace zq::codec {
 struct RadioReplies;
@@ -46,6 +48,34 @@ enum class SettingCheck {
     FixOption,     // Check8, never visible
 };
 inline constexpr int kSettingCheckCount = 5;
+
+// The setting of model::kSettingTable a control holds: its designer name, caption and list.
+constexpr model::SettingId settingOf(SettingCombo c) {
+    using S = model::SettingId;
+    constexpr std::array<S, kSettingComboCount> kSettings{
+        S::Model,        S::Band,          S::Bandwidth,       S::SquelchLevel,
+        S::TimeOutTimer, S::MonitorKey,    S::PriorityChannel, S::ScanMode,
+        S::DwellTime,    S::RevertChannel, S::ResumeTime};
+    return kSettings[static_cast<std::size_t>(c)];
+}
+constexpr model::SettingId settingOf(SettingCheck c) {
+    using S = model::SettingId;
+    constexpr std::array<S, kSettingCheckCount> kSettings{S::BatterySave, S::Beep, S::ScanEnabled,
+                                                          S::PriorityScan, S::FixOption};
+    return kSettings[static_cast<std::size_t>(c)];
+}
+
+// The control that holds a setting: a combo box for a list, a check box for a check.
+constexpr std::optional<SettingCombo> comboOf(model::SettingId id) {
+    for (int c = 0; c < kSettingComboCount; ++c)
+        if (settingOf(static_cast<SettingCombo>(c)) == id) return static_cast<SettingCombo>(c);
+    return std::nullopt;
+}
+constexpr std::optional<SettingCheck> checkOf(model::SettingId id) {
+    for (int c = 0; c < kSettingCheckCount; ++c)
+        if (settingOf(static_cast<SettingCheck>(c)) == id) return static_cast<SettingCheck>(c);
+    return std::nullopt;
+}
 
 // The channel edit panel's four typed entries.
 enum class Entry {

@@ -2,6 +2,7 @@
 #include "editor/write_verification.h"
 
 #include "codec/memory_map.h"
+#include "codec/setting_locations.h"
 #include "editor/values_held.h"
 #include "model/configuration_diff.h"
 
@@ -18,45 +19,9 @@ QString shown(const char* source) {
     return QCoreApplication::translate("zq572", source);
 }
 
-// The settings a byte holds, in the window's words, so that a byte whose setting is already
-// told by its value is not told again by its number. A byte of several settings is named by its
-// panel.
-struct SettingByte {
-    codec::MemoryArea area;
-    int offset;  // -1: every byte of the block
-    std::array<const char*, 4> captions;
-};
-
-constexpr std::array<SettingByte, 11> kSettingBytes{{
-    {codec::MemoryArea::Scan,
-     codec::scan_block::kControl,
-     {QT_TRANSLATE_NOOP("zq572", "信道扫描"), QT_TRANSLATE_NOOP("zq572", "优先扫描"),
-      QT_TRANSLATE_NOOP("zq572", "扫描方式"), QT_TRANSLATE_NOOP("zq572", "恢复信道")}},
-    {codec::MemoryArea::Scan,
-     codec::scan_block::kDwellTime,
-     {QT_TRANSLATE_NOOP("zq572", "停留时间")}},
-    {codec::MemoryArea::Scan,
-     codec::scan_block::kResumeTime,
-     {QT_TRANSLATE_NOOP("zq572", "回扫时间")}},
-    {codec::MemoryArea::Scan,
-     codec::scan_block::kListCount,
-     {QT_TRANSLATE_NOOP("zq572", "选扫描信道")}},
-    {codec::MemoryArea::Scan,
-     codec::scan_block::kPriorityChannel,
-     {QT_TRANSLATE_NOOP("zq572", "优先扫描信道")}},
-    {codec::MemoryArea::ScanList, -1, {QT_TRANSLATE_NOOP("zq572", "选扫描信道")}},
-    {codec::MemoryArea::Function,
-     codec::function_block::kSwitches,
-     {QT_TRANSLATE_NOOP("zq572", "省电功能"), QT_TRANSLATE_NOOP("zq572", "Beep标志")}},
-    {codec::MemoryArea::Function,
-     codec::function_block::kSquelchLevel,
-     {QT_TRANSLATE_NOOP("zq572", "噪音级数")}},
-    {codec::MemoryArea::Function, codec::function_block::kMonitorKey, {"Monitor Key"}},
-    {codec::MemoryArea::Function,
-     codec::function_block::kTimeOut,
-     {QT_TRANSLATE_NOOP("zq572", "发射限时TOT")}},
-    {codec::MemoryArea::Band, codec::band_block::kCode, {QT_TRANSLATE_NOOP("zq572", "频段")}},
-}};
+QString shown(QStringView source) {
+    return shown(source.toUtf8().constData());
+}
 
 // What a differing byte belongs to, as the window names it.
 struct ByteOwner {
@@ -87,10 +52,15 @@ ByteOwner ownerOf(quint16 address) {
         case codec::MemoryArea::ScanList:
         case codec::MemoryArea::Function:
         case codec::MemoryArea::Band:
-            for (const SettingByte& s : kSettingBytes) {
-                if (s.area != place.area || (s.offset != -1 && s.offset != place.offset)) continue;
-                for (const char* caption : s.captions)
-                    if (caption) owner.settings << shown(caption);
+            // The settings a byte holds, in the window's words, so that a byte whose setting is
+            // already told by its value is not told again by its number. A byte of several
+            // settings is named by its panel.
+            for (const codec::SettingLocation& s : codec::kSettingLocations) {
+                if (s.area != place.area || s.block != place.block ||
+                    !codec::coversOffset(s, place.offset))
+                    continue;
+                const QString caption = shown(model::settingEntry(s.setting).caption);
+                if (!owner.settings.contains(caption)) owner.settings << caption;
             }
             if (owner.settings.size() == 1) {
                 owner.name = owner.settings.front();

@@ -84,22 +84,29 @@ OpenResult applyItems(FormState& state, const ZmlItems& items, QString* whyRejec
     if (!model || model->trimmed() != model::kModels[0])
         return rejected(state, notAConfiguration(items), whyRejected);
 
-    applyBand(state, items);
-    applyText(state, items, item::kBandwidth, SettingCombo::Bandwidth);
-    applyText(state, items, item::kSquelchLevel, SettingCombo::SquelchLevel);
-    applyText(state, items, item::kTimeOutTimer, SettingCombo::TimeOutTimer);
-    applyText(state, items, item::kMonitorKey, SettingCombo::MonitorKey);
-    applyScanList(state, items);
-    applyScanEnabled(state, items);
-    applyCheck(state, items, item::kBatterySave, SettingCheck::BatterySave);
-    applyCheck(state, items, item::kBeep, SettingCheck::Beep);
-    applyCheck(state, items, item::kPriorityScan, SettingCheck::PriorityScan);
-    applyCheck(state, items, item::kFixOption, SettingCheck::FixOption);
-    applyText(state, items, item::kDwellTime, SettingCombo::DwellTime);
-    applyText(state, items, item::kRevertChannel, SettingCombo::RevertChannel);
-    applyText(state, items, item::kPriorityChannel, SettingCombo::PriorityChannel);
-    applyText(state, items, item::kScanMode, SettingCombo::ScanMode);
-    applyText(state, items, item::kResumeTime, SettingCombo::ResumeTime);
+    // In the file's order, which is the order in which the controls' rules expect them.
+    for (model::SettingId id : model::settingsInFileOrder()) {
+        const int item = model::settingEntry(id).fileItem;
+        switch (id) {
+            case model::SettingId::Model:
+                break;  // read above
+            case model::SettingId::Band:
+                applyBand(state, items);
+                break;
+            case model::SettingId::ScanList:
+                applyScanList(state, items);
+                break;
+            case model::SettingId::ScanEnabled:
+                applyScanEnabled(state, items);
+                break;
+            default:
+                if (const std::optional<SettingCombo> combo = editor::comboOf(id))
+                    applyText(state, items, item, *combo);
+                else if (const std::optional<SettingCheck> check = editor::checkOf(id))
+                    applyCheck(state, items, item, *check);
+                break;
+        }
+    }
     applyRecords(state, items);
     state.showLoadedChannels();
     state.showWorkingView();

@@ -2,6 +2,7 @@
 #include "report_layout.h"
 
 #include "model/number_text.h"
+#include "model/setting_table.h"
 #include "model/value_lists.h"
 
 #include <array>
@@ -27,6 +28,15 @@ QString printable(const QString& field) {
     return text;
 }
 
+// "噪音级数：5级": the setting's caption, untranslated, as the printed page has always shown it.
+QString labelled(model::SettingId id, const QString& value) {
+    return model::settingEntry(id).caption.toString() + u'：' + value;
+}
+
+QString labelled(model::SettingId id, bool ticked) {
+    return labelled(id, truthWord(ticked));
+}
+
 // Where the channel list's seven columns stand on the page.
 constexpr std::array<int, 7> kColumnX{66, 111, 156, 201, 246, 291, 336};
 
@@ -41,15 +51,18 @@ std::array<QString, 7> channelValues(const model::ChannelTable& channels, int n)
             printable(r.field(Field::TailElimination))};
 }
 
+using S = model::SettingId;
+
 void addScanSettings(std::vector<ReportItem>& items, const model::Settings& s) {
+    // The scan mode's caption has the blank its label in the window has.
     items.push_back({kTextX, 100, false, QStringLiteral("扫描方式 ：") + s.scanMode});
-    QString priority = QStringLiteral("优先扫描：") + truthWord(s.priorityScan);
-    if (s.priorityScan) priority += kGap + QStringLiteral("优先扫描信道：") + s.priorityChannel;
+    QString priority = labelled(S::PriorityScan, s.priorityScan);
+    if (s.priorityScan) priority += kGap + labelled(S::PriorityChannel, s.priorityChannel);
     items.push_back({kTextX, 110, false, priority});
-    items.push_back({kTextX, 120, false,
-                     QStringLiteral("停留时间：") + s.dwellTime + kGap +
-                         QStringLiteral("回扫时间：") + s.resumeTime});
-    items.push_back({kTextX, 130, false, QStringLiteral("恢复信道：") + s.revertChannel});
+    items.push_back(
+        {kTextX, 120, false,
+         labelled(S::DwellTime, s.dwellTime) + kGap + labelled(S::ResumeTime, s.resumeTime)});
+    items.push_back({kTextX, 130, false, labelled(S::RevertChannel, s.revertChannel)});
 
     std::vector<int> listed;
     for (int box = 0; box < model::kScanListSize; ++box)
@@ -72,16 +85,15 @@ std::vector<ReportItem> reportLayout(const model::RadioConfiguration& config) {
     std::vector<ReportItem> items;
     items.push_back({kTitleX, 10, true, QStringLiteral("机型选择：")});
     items.push_back({kTextX, 20, false,
-                     QStringLiteral("机型：") + s.model + kGap + QStringLiteral("频段：") + s.band +
-                         kGap + QStringLiteral("段宽：") + s.bandwidth});
+                     labelled(S::Model, s.model) + kGap + labelled(S::Band, s.band) + kGap +
+                         labelled(S::Bandwidth, s.bandwidth)});
     items.push_back({kTitleX, 40, true, QStringLiteral("功能设置：")});
     items.push_back({kTextX, 50, false,
-                     QStringLiteral("噪音级数：") + s.squelchLevel + kGap +
-                         QStringLiteral("省电功能：") + truthWord(s.batterySave)});
+                     labelled(S::SquelchLevel, s.squelchLevel) + kGap +
+                         labelled(S::BatterySave, s.batterySave)});
     items.push_back({kTextX, 60, false,
-                     QStringLiteral("发射限时TOT：") + s.timeOutTimer + kGap +
-                         QStringLiteral("Beep标志：") + truthWord(s.beep)});
-    items.push_back({kTextX, 70, false, QStringLiteral("Monitor Key：") + s.monitorKey});
+                     labelled(S::TimeOutTimer, s.timeOutTimer) + kGap + labelled(S::Beep, s.beep)});
+    items.push_back({kTextX, 70, false, labelled(S::MonitorKey, s.monitorKey)});
     items.push_back({kTitleX, 90, true, QStringLiteral("扫描设置：")});
     if (s.scanEnabled)
         addScanSettings(items, s);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/channel_record.h"
+#include "model/setting_table.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -18,25 +19,30 @@ namespace zq::files {
 // identification the file has.
 inline constexpr int kItemCount = 255;
 
-// Item numbers (1-based, as the lines are counted).
+// Item numbers (1-based, as the lines are counted). The settings' items are in the settings'
+// table; the records follow them.
 namespace item {
-inline constexpr int kModel = 1;
-inline constexpr int kBand = 2;
-inline constexpr int kBandwidth = 3;
-inline constexpr int kSquelchLevel = 4;
-inline constexpr int kTimeOutTimer = 5;
-inline constexpr int kMonitorKey = 6;
-inline constexpr int kFirstScanListBox = 7;  // box i (0..14) is item 7 + i
-inline constexpr int kScanEnabled = 22;
-inline constexpr int kBatterySave = 23;
-inline constexpr int kBeep = 24;
-inline constexpr int kPriorityScan = 25;
-inline constexpr int kFixOption = 26;
-inline constexpr int kDwellTime = 27;
-inline constexpr int kRevertChannel = 28;
-inline constexpr int kPriorityChannel = 29;
-inline constexpr int kScanMode = 30;
-inline constexpr int kResumeTime = 31;
+constexpr int settingItem(model::SettingId id) {
+    return model::settingEntry(id).fileItem;
+}
+inline constexpr int kModel = settingItem(model::SettingId::Model);
+inline constexpr int kBand = settingItem(model::SettingId::Band);
+inline constexpr int kBandwidth = settingItem(model::SettingId::Bandwidth);
+inline constexpr int kSquelchLevel = settingItem(model::SettingId::SquelchLevel);
+inline constexpr int kTimeOutTimer = settingItem(model::SettingId::TimeOutTimer);
+inline constexpr int kMonitorKey = settingItem(model::SettingId::MonitorKey);
+// box i (0..14) is item kFirstScanListBox + i
+inline constexpr int kFirstScanListBox = settingItem(model::SettingId::ScanList);
+inline constexpr int kScanEnabled = settingItem(model::SettingId::ScanEnabled);
+inline constexpr int kBatterySave = settingItem(model::SettingId::BatterySave);
+inline constexpr int kBeep = settingItem(model::SettingId::Beep);
+inline constexpr int kPriorityScan = settingItem(model::SettingId::PriorityScan);
+inline constexpr int kFixOption = settingItem(model::SettingId::FixOption);
+inline constexpr int kDwellTime = settingItem(model::SettingId::DwellTime);
+inline constexpr int kRevertChannel = settingItem(model::SettingId::RevertChannel);
+inline constexpr int kPriorityChannel = settingItem(model::SettingId::PriorityChannel);
+inline constexpr int kScanMode = settingItem(model::SettingId::ScanMode);
+inline constexpr int kResumeTime = settingItem(model::SettingId::ResumeTime);
 inline constexpr int kFirstRecord = 32;
 }  // namespace item
 
@@ -48,6 +54,18 @@ inline constexpr std::array<model::Field, 7> kFileFieldOrder{
     model::Field::Reserved,       model::Field::TxFrequency, model::Field::RxFrequency,
     model::Field::RxTone,         model::Field::TxTone,      model::Field::BusyLock,
     model::Field::TailElimination};
+
+// The settings fill the items before the records, each once, without gaps.
+constexpr bool settingsFillTheItemsBeforeTheRecords() {
+    int next = 1;
+    for (model::SettingId id : model::settingsInFileOrder()) {
+        const model::SettingEntry& entry = model::settingEntry(id);
+        if (entry.fileItem != next) return false;
+        next += entry.kind == model::SettingKind::Boxes ? model::kScanListSize : 1;
+    }
+    return next == item::kFirstRecord;
+}
+static_assert(settingsFillTheItemsBeforeTheRecords());
 
 // The item that holds field number `offset` (0..6 in kFileFieldOrder) of record 1..32.
 constexpr int recordItem(int record, int offset) {

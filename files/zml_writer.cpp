@@ -12,23 +12,20 @@ QByteArray encodeConfiguration(const model::RadioConfiguration& config) {
     const auto text = [&bytes](const QString& value) { bytes += textItemLine(value); };
     const auto number = [&bytes](bool value) { bytes += numberItemLine(value ? 1 : 0); };
 
-    text(s.model);
-    text(s.band);
-    text(s.bandwidth);
-    text(s.squelchLevel);
-    text(s.timeOutTimer);
-    text(s.monitorKey);
-    for (bool box : s.scanList) number(box);
-    number(s.scanEnabled);
-    number(s.batterySave);
-    number(s.beep);
-    number(s.priorityScan);
-    number(s.fixOption);
-    text(s.dwellTime);
-    text(s.revertChannel);
-    text(s.priorityChannel);
-    text(s.scanMode);
-    text(s.resumeTime);
+    for (model::SettingId id : model::settingsInFileOrder()) {
+        const model::SettingEntry& entry = model::settingEntry(id);
+        switch (entry.kind) {
+            case model::SettingKind::List:
+                text(s.*entry.text);
+                break;
+            case model::SettingKind::Check:
+                number(s.*entry.check);
+                break;
+            case model::SettingKind::Boxes:
+                for (bool box : s.*entry.boxes) number(box);
+                break;
+        }
+    }
     for (int record = kFirstFileRecord; record <= kLastFileRecord; ++record)
         for (model::Field field : kFileFieldOrder)
             text(config.channels[static_cast<std::size_t>(record)].field(field));

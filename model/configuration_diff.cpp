@@ -2,49 +2,18 @@
 #include "configuration_diff.h"
 
 #include "number_text.h"
+#include "setting_table.h"
 #include "value_lists.h"
 
 #include <QCoreApplication>
 
 #include <array>
-#include <span>
 #include <utility>
 
 namespace zq::model {
 
 namespace {
 
-// The settings as the window's panels show them, top to bottom, by their labels without the
-// colon. The scan list's fifteen boxes come between the two halves, after the scan switch.
-struct SettingItem {
-    QStringView caption;
-    QString Settings::*text = nullptr;
-    bool Settings::*check = nullptr;
-};
-
-constexpr std::array<SettingItem, 9> kSettingsBeforeScanList{{
-    {u"" QT_TRANSLATE_NOOP("zq572", "机型"), &Settings::model},
-    {u"" QT_TRANSLATE_NOOP("zq572", "频段"), &Settings::band},
-    {u"" QT_TRANSLATE_NOOP("zq572", "段宽"), &Settings::bandwidth},
-    {u"" QT_TRANSLATE_NOOP("zq572", "噪音级数"), &Settings::squelchLevel},
-    {u"" QT_TRANSLATE_NOOP("zq572", "发射限时TOT"), &Settings::timeOutTimer},
-    {u"Monitor Key", &Settings::monitorKey},
-    {u"" QT_TRANSLATE_NOOP("zq572", "省电功能"), nullptr, &Settings::batterySave},
-    {u"" QT_TRANSLATE_NOOP("zq572", "Beep标志"), nullptr, &Settings::beep},
-    {u"" QT_TRANSLATE_NOOP("zq572", "信道扫描"), nullptr, &Settings::scanEnabled},
-}};
-
-constexpr std::array<SettingItem, 7> kSettingsAfterScanList{{
-    {u"" QT_TRANSLATE_NOOP("zq572", "优先扫描"), nullptr, &Settings::priorityScan},
-    {u"" QT_TRANSLATE_NOOP("zq572", "优先扫描信道"), &Settings::priorityChannel},
-    {u"" QT_TRANSLATE_NOOP("zq572", "扫描方式"), &Settings::scanMode},
-    {u"" QT_TRANSLATE_NOOP("zq572", "停留时间"), &Settings::dwellTime},
-    {u"" QT_TRANSLATE_NOOP("zq572", "回扫时间"), &Settings::resumeTime},
-    {u"" QT_TRANSLATE_NOOP("zq572", "恢复信道"), &Settings::revertChannel},
-    {u"FIX", nullptr, &Settings::fixOption},
-}};
-
-constexpr QStringView kScanListCaption = u"" QT_TRANSLATE_NOOP("zq572", "选扫描信道");
 constexpr QStringView kTestChannelPrefix = u"" QT_TRANSLATE_NOOP("zq572", "测试");
 
 // The channel list's columns after the title, in their order on screen.
@@ -93,12 +62,25 @@ class Collector {
     void add(int record, const QString& item, const QString& first, const QString& second) {
         if (first != second) found_.push_back({record, item, first, second});
     }
-    void addSettings(const Settings& a, const Settings& b, std::span<const SettingItem> items) {
-        for (const SettingItem& s : items) {
-            if (s.text)
-                add(0, shown(s.caption), plainText(a.*s.text), plainText(b.*s.text));
-            else
-                add(0, shown(s.caption), checkText(a.*s.check), checkText(b.*s.check));
+    // The settings in the table's order, the order of the window's panels; the scan list's
+    // boxes each by the box's title.
+    void addSettings(const Settings& a, const Settings& b) {
+        for (const SettingEntry& s : kSettingTable) {
+            switch (s.kind) {
+                case SettingKind::List:
+                    add(0, shown(s.caption), plainText(a.*s.text), plainText(b.*s.text));
+                    break;
+                case SettingKind::Check:
+                    add(0, shown(s.caption), checkText(a.*s.check), checkText(b.*s.check));
+                    break;
+                case SettingKind::Boxes:
+                    for (std::size_t box = 0; box < (a.*s.boxes).size(); ++box)
+                        add(0,
+                            shown(s.caption) + QLatin1Char(' ') +
+                                channelTitle(static_cast<int>(box) + 1),
+                            checkText((a.*s.boxes)[box]), checkText((b.*s.boxes)[box]));
+                    break;
+            }
         }
     }
     std::vector<ConfigurationDifference> take() { return std::move(found_); }
@@ -118,14 +100,7 @@ QString channelName(int record) {
 std::vector<ConfigurationDifference> differences(const RadioConfiguration& first,
                                                  const RadioConfiguration& second) {
     Collector collector;
-    const Settings& a = first.settings;
-    const Settings& b = second.settings;
-    collector.addSettings(a, b, kSettingsBeforeScanList);
-    for (std::size_t box = 0; box < a.scanList.size(); ++box)
-        collector.add(
-            0, shown(kScanListCaption) + QLatin1Char(' ') + channelTitle(static_cast<int>(box) + 1),
-            checkText(a.scanList[box]), checkText(b.scanList[box]));
-    collector.addSettings(a, b, kSettingsAfterScanList);
+    collector.addSettings(first.settings, second.settings);
 
     for (int record = 1; record < kRecordCount; ++record) {
         const ChannelRecord& x = first.channels[static_cast<std::size_t>(record)];
@@ -143,7 +118,7 @@ QString describe(const ConfigurationDifference& difference, QStringView firstCap
                  QStringView secondCaption) {
     // A value from the lists ("180秒") reads as the window shows it; any other is data.
     const auto valueText = [](const QString& value) {
-        return shown(value.isEmpty() ? kBlankValueText : QStringView(value));
+        return shown(value.isEmpty() ? kBlankValueText : displayTextOfAnyList(value));
     };
     QString line = difference.item;
     line.append(QStringLiteral(": ")).append(firstCaption).append(QLatin1Char(' '));

@@ -15,12 +15,6 @@ std::optional<int> bandPositionOfCode(std::uint8_t code) {
     return std::nullopt;
 }
 
-std::optional<QStringView> monitorKeyOfCode(std::uint8_t code) {
-    for (const CodedText& key : kMonitorKeys)
-        if (key.radioCode == code) return key.text;
-    return std::nullopt;
-}
-
 QString channelTitle(int channel) {
     return QStringLiteral("CH") + QString::number(channel).rightJustified(2, QLatin1Char('0'));
 }

@@ -13,6 +13,40 @@ namespace zq::model {
 
 // Every value list of the configuration, in list order. Other code looks values up here.
 
+// One item of a setting's list. The three are kept apart, even where they are the same text,
+// so that mending how an item reads on screen cannot change a file or a byte sent to a radio.
+struct SettingValue {
+    // What the window and zq572ctl show: the translation's source text. The Chinese ones are
+    // marked for the translation (QT_TRANSLATE_NOOP leaves a text as it is).
+    QStringView display;
+    // What the configuration holds, files store and the encoders are given: the radio's own text.
+    QStringView file;
+    // What the radio holds for it, where the setting's memory location (codec) says.
+    int radio;
+};
+
+// The file texts of a list, in list order.
+template <std::size_t N>
+constexpr std::array<QStringView, N> fileTexts(const std::array<SettingValue, N>& values) {
+    std::array<QStringView, N> texts{};
+    for (std::size_t i = 0; i < N; ++i) texts[i] = values[i].file;
+    return texts;
+}
+
+// Never sent: the model is only the file's identification.
+inline constexpr std::array<SettingValue, 1> kModelValues{{{u"ZQ-572", u"ZQ-572", 0}}};
+
+// The radio's band code.
+inline constexpr std::array<SettingValue, 7> kBandValues{{
+    {u"136-150MHz", u"136-150MHz", 0xF1},
+    {u"150-174MHz", u"150-174MHz", 0xF0},
+    {u"400-420MHz", u"400-420MHz", 0xF8},
+    {u"406-430MHz", u"406-430MHz", 0xF7},
+    {u"450-470MHz", u"450-470MHz", 0xF4},
+    {u"470-490MHz", u"470-490MHz", 0xF5},
+    {u"490-512MHz", u"490-512MHz", 0xF6},
+}};
+
 struct BandInfo {
     QStringView text;
     int lowMhz;
@@ -21,74 +55,154 @@ struct BandInfo {
 };
 
 // Sorted; code that picks a band by position relies on this order.
-inline constexpr std::array<BandInfo, 7> kBands{{
-    {u"136-150MHz", 136, 150, 0xF1},
-    {u"150-174MHz", 150, 174, 0xF0},
-    {u"400-420MHz", 400, 420, 0xF8},
-    {u"406-430MHz", 406, 430, 0xF7},
-    {u"450-470MHz", 450, 470, 0xF4},
-    {u"470-490MHz", 470, 490, 0xF5},
-    {u"490-512MHz", 490, 512, 0xF6},
-}};
+inline constexpr std::array<BandInfo, 7> kBands = [] {
+    constexpr std::array<std::array<int, 2>, 7> kRangesMhz{
+        {{136, 150}, {150, 174}, {400, 420}, {406, 430}, {450, 470}, {470, 490}, {490, 512}}};
+    std::array<BandInfo, 7> bands{};
+    for (std::size_t i = 0; i < bands.size(); ++i)
+        bands[i] = {kBandValues[i].file, kRangesMhz[i][0], kRangesMhz[i][1],
+                    static_cast<std::uint8_t>(kBandValues[i].radio)};
+    return bands;
+}();
 inline constexpr int kStartupBandPosition = 2;
 
 std::optional<int> bandPosition(QStringView text);  // exact comparison
 std::optional<int> bandPositionOfCode(std::uint8_t code);
 
-// The lists hold the radio's own texts, which files and the radio keep. The Chinese ones are
-// marked for the translation (QT_TRANSLATE_NOOP leaves a text as it is), so that the window and
-// zq572ctl can show them in the user's language.
-inline constexpr std::array<QStringView, 1> kModels{u"ZQ-572"};
-inline constexpr std::array<QStringView, 2> kBandwidths{u"Wide", u"Narrow"};
+// The narrow bit of every channel's flags: 0 or 1.
+inline constexpr std::array<SettingValue, 2> kBandwidthValues{{
+    {u"Wide", u"Wide", 0},
+    {u"Narrow", u"Narrow", 1},
+}};
+
+// The level itself.
+inline constexpr std::array<SettingValue, 10> kSquelchLevelValues{{
+    {u"" QT_TRANSLATE_NOOP("zq572", "0级"), u"0级", 0},
+    {u"" QT_TRANSLATE_NOOP("zq572", "1级"), u"1级", 1},
+    {u"" QT_TRANSLATE_NOOP("zq572", "2级"), u"2级", 2},
+    {u"" QT_TRANSLATE_NOOP("zq572", "3级"), u"3级", 3},
+    {u"" QT_TRANSLATE_NOOP("zq572", "4级"), u"4级", 4},
+    {u"" QT_TRANSLATE_NOOP("zq572", "5级"), u"5级", 5},
+    {u"" QT_TRANSLATE_NOOP("zq572", "6级"), u"6级", 6},
+    {u"" QT_TRANSLATE_NOOP("zq572", "7级"), u"7级", 7},
+    {u"" QT_TRANSLATE_NOOP("zq572", "8级"), u"8级", 8},
+    {u"" QT_TRANSLATE_NOOP("zq572", "9级"), u"9级", 9},
+}};
+
+// Units of 30 s.
+inline constexpr std::array<SettingValue, 10> kTimeOutTimerValues{{
+    {u"" QT_TRANSLATE_NOOP("zq572", "30秒"), u"30秒", 1},
+    {u"" QT_TRANSLATE_NOOP("zq572", "60秒"), u"60秒", 2},
+    {u"" QT_TRANSLATE_NOOP("zq572", "90秒"), u"90秒", 3},
+    {u"" QT_TRANSLATE_NOOP("zq572", "120秒"), u"120秒", 4},
+    {u"" QT_TRANSLATE_NOOP("zq572", "150秒"), u"150秒", 5},
+    {u"" QT_TRANSLATE_NOOP("zq572", "180秒"), u"180秒", 6},
+    {u"" QT_TRANSLATE_NOOP("zq572", "210秒"), u"210秒", 7},
+    {u"" QT_TRANSLATE_NOOP("zq572", "240秒"), u"240秒", 8},
+    {u"" QT_TRANSLATE_NOOP("zq572", "270秒"), u"270秒", 9},
+    {u"" QT_TRANSLATE_NOOP("zq572", "300秒"), u"300秒", 10},
+}};
+
+// The radio's monitor key code.
+inline constexpr std::array<SettingValue, 4> kMonitorKeyValues{{
+    {u"Monitor momentary", u"Monitor momentary", 1},
+    {u"Monitor Lock", u"Monitor Lock", 2},
+    {u"SQ off", u"SQ off", 3},
+    {u"off", u"off", 0},
+}};
+
+// 0 or 1: the time-operated mode has a bit of its own.
+inline constexpr std::array<SettingValue, 2> kScanModeValues{{
+    {u"" QT_TRANSLATE_NOOP("zq572", "载波控制方式"), u"载波控制方式", 0},
+    {u"" QT_TRANSLATE_NOOP("zq572", "时间控制方式"), u"时间控制方式", 1},
+}};
+
+// Tenths of a second.
+inline constexpr std::array<SettingValue, 14> kDwellTimeValues{{
+    {u"" QT_TRANSLATE_NOOP("zq572", "0.5秒"), u"0.5秒", 5},
+    {u"" QT_TRANSLATE_NOOP("zq572", "1.0秒"), u"1.0秒", 10},
+    {u"" QT_TRANSLATE_NOOP("zq572", "1.5秒"), u"1.5秒", 15},
+    {u"" QT_TRANSLATE_NOOP("zq572", "2.0秒"), u"2.0秒", 20},
+    {u"" QT_TRANSLATE_NOOP("zq572", "2.5秒"), u"2.5秒", 25},
+    {u"" QT_TRANSLATE_NOOP("zq572", "3.0秒"), u"3.0秒", 30},
+    {u"" QT_TRANSLATE_NOOP("zq572", "3.5秒"), u"3.5秒", 35},
+    {u"" QT_TRANSLATE_NOOP("zq572", "4.0秒"), u"4.0秒", 40},
+    {u"" QT_TRANSLATE_NOOP("zq572", "4.5秒"), u"4.5秒", 45},
+    {u"" QT_TRANSLATE_NOOP("zq572", "5.0秒"), u"5.0秒", 50},
+    {u"" QT_TRANSLATE_NOOP("zq572", "10.0秒"), u"10.0秒", 100},
+    {u"" QT_TRANSLATE_NOOP("zq572", "15.0秒"), u"15.0秒", 150},
+    {u"" QT_TRANSLATE_NOOP("zq572", "20.0秒"), u"20.0秒", 200},
+    {u"" QT_TRANSLATE_NOOP("zq572", "25.0秒"), u"25.0秒", 250},
+}};
+
+// The radio's revert-channel code.
+inline constexpr std::array<SettingValue, 4> kRevertChannelValues{{
+    {u"Last call", u"Last call", 0},
+    {u"Last used", u"Last used", 1},
+    {u"First add channel", u"First add channel", 2},
+    {u"Priority", u"Priority", 3},
+}};
+
+// Fiftieths of a second.
+inline constexpr std::array<SettingValue, 10> kResumeTimeValues{{
+    {u"" QT_TRANSLATE_NOOP("zq572", "0.5秒"), u"0.5秒", 25},
+    {u"" QT_TRANSLATE_NOOP("zq572", "1.0秒"), u"1.0秒", 50},
+    {u"" QT_TRANSLATE_NOOP("zq572", "1.5秒"), u"1.5秒", 75},
+    {u"" QT_TRANSLATE_NOOP("zq572", "2.0秒"), u"2.0秒", 100},
+    {u"" QT_TRANSLATE_NOOP("zq572", "2.5秒"), u"2.5秒", 125},
+    {u"" QT_TRANSLATE_NOOP("zq572", "3.0秒"), u"3.0秒", 150},
+    {u"" QT_TRANSLATE_NOOP("zq572", "3.5秒"), u"3.5秒", 175},
+    {u"" QT_TRANSLATE_NOOP("zq572", "4.0秒"), u"4.0秒", 200},
+    {u"" QT_TRANSLATE_NOOP("zq572", "4.5秒"), u"4.5秒", 225},
+    {u"" QT_TRANSLATE_NOOP("zq572", "5.0秒"), u"5.0秒", 250},
+}};
+
+// The priority channel's entries: off, or one of the channels that can be scanned, as the
+// channel's number minus one.
+inline constexpr std::array<SettingValue, 16> kPriorityChannelValues{{
+    {u"OFF", u"OFF", 0xFF},
+    {u"CH01", u"CH01", 0},
+    {u"CH02", u"CH02", 1},
+    {u"CH03", u"CH03", 2},
+    {u"CH04", u"CH04", 3},
+    {u"CH05", u"CH05", 4},
+    {u"CH06", u"CH06", 5},
+    {u"CH07", u"CH07", 6},
+    {u"CH08", u"CH08", 7},
+    {u"CH09", u"CH09", 8},
+    {u"CH10", u"CH10", 9},
+    {u"CH11", u"CH11", 10},
+    {u"CH12", u"CH12", 11},
+    {u"CH13", u"CH13", 12},
+    {u"CH14", u"CH14", 13},
+    {u"CH15", u"CH15", 14},
+}};
+
+// The file texts, which the configuration holds, for the code that works on texts.
+inline constexpr std::array<QStringView, 1> kModels = fileTexts(kModelValues);
+inline constexpr std::array<QStringView, 2> kBandwidths = fileTexts(kBandwidthValues);
 // Position n is squelch level n.
-inline constexpr std::array<QStringView, 10> kSquelchLevels{
-    u"" QT_TRANSLATE_NOOP("zq572", "0级"), u"" QT_TRANSLATE_NOOP("zq572", "1级"),
-    u"" QT_TRANSLATE_NOOP("zq572", "2级"), u"" QT_TRANSLATE_NOOP("zq572", "3级"),
-    u"" QT_TRANSLATE_NOOP("zq572", "4级"), u"" QT_TRANSLATE_NOOP("zq572", "5级"),
-    u"" QT_TRANSLATE_NOOP("zq572", "6级"), u"" QT_TRANSLATE_NOOP("zq572", "7级"),
-    u"" QT_TRANSLATE_NOOP("zq572", "8级"), u"" QT_TRANSLATE_NOOP("zq572", "9级")};
+inline constexpr std::array<QStringView, 10> kSquelchLevels = fileTexts(kSquelchLevelValues);
 // Position n is n + 1 units of 30 s.
-inline constexpr std::array<QStringView, 10> kTimeOutTimers{
-    u"" QT_TRANSLATE_NOOP("zq572", "30秒"),  u"" QT_TRANSLATE_NOOP("zq572", "60秒"),
-    u"" QT_TRANSLATE_NOOP("zq572", "90秒"),  u"" QT_TRANSLATE_NOOP("zq572", "120秒"),
-    u"" QT_TRANSLATE_NOOP("zq572", "150秒"), u"" QT_TRANSLATE_NOOP("zq572", "180秒"),
-    u"" QT_TRANSLATE_NOOP("zq572", "210秒"), u"" QT_TRANSLATE_NOOP("zq572", "240秒"),
-    u"" QT_TRANSLATE_NOOP("zq572", "270秒"), u"" QT_TRANSLATE_NOOP("zq572", "300秒")};
+inline constexpr std::array<QStringView, 10> kTimeOutTimers = fileTexts(kTimeOutTimerValues);
+// Position 1 is the time-operated mode.
+inline constexpr std::array<QStringView, 2> kScanModes = fileTexts(kScanModeValues);
+inline constexpr std::array<QStringView, 14> kDwellTimes = fileTexts(kDwellTimeValues);
+// Position n is the radio's code n.
+inline constexpr std::array<QStringView, 4> kRevertChannels = fileTexts(kRevertChannelValues);
+inline constexpr std::array<QStringView, 10> kResumeTimes = fileTexts(kResumeTimeValues);
 
 struct CodedText {
     QStringView text;
     std::uint8_t radioCode;
 };
-inline constexpr std::array<CodedText, 4> kMonitorKeys{{
-    {u"Monitor momentary", 1},
-    {u"Monitor Lock", 2},
-    {u"SQ off", 3},
-    {u"off", 0},
-}};
-std::optional<QStringView> monitorKeyOfCode(std::uint8_t code);
-
-// Position 1 is the time-operated mode, which the radio marks with a bit of its own.
-inline constexpr std::array<QStringView, 2> kScanModes{
-    u"" QT_TRANSLATE_NOOP("zq572", "载波控制方式"), u"" QT_TRANSLATE_NOOP("zq572", "时间控制方式")};
-// Seconds times 10 is the radio's value.
-inline constexpr std::array<QStringView, 14> kDwellTimes{
-    u"" QT_TRANSLATE_NOOP("zq572", "0.5秒"),  u"" QT_TRANSLATE_NOOP("zq572", "1.0秒"),
-    u"" QT_TRANSLATE_NOOP("zq572", "1.5秒"),  u"" QT_TRANSLATE_NOOP("zq572", "2.0秒"),
-    u"" QT_TRANSLATE_NOOP("zq572", "2.5秒"),  u"" QT_TRANSLATE_NOOP("zq572", "3.0秒"),
-    u"" QT_TRANSLATE_NOOP("zq572", "3.5秒"),  u"" QT_TRANSLATE_NOOP("zq572", "4.0秒"),
-    u"" QT_TRANSLATE_NOOP("zq572", "4.5秒"),  u"" QT_TRANSLATE_NOOP("zq572", "5.0秒"),
-    u"" QT_TRANSLATE_NOOP("zq572", "10.0秒"), u"" QT_TRANSLATE_NOOP("zq572", "15.0秒"),
-    u"" QT_TRANSLATE_NOOP("zq572", "20.0秒"), u"" QT_TRANSLATE_NOOP("zq572", "25.0秒")};
-// Position n is the radio's code n.
-inline constexpr std::array<QStringView, 4> kRevertChannels{u"Last call", u"Last used",
-                                                            u"First add channel", u"Priority"};
-// Seconds times 50 is the radio's value.
-inline constexpr std::array<QStringView, 10> kResumeTimes{
-    u"" QT_TRANSLATE_NOOP("zq572", "0.5秒"), u"" QT_TRANSLATE_NOOP("zq572", "1.0秒"),
-    u"" QT_TRANSLATE_NOOP("zq572", "1.5秒"), u"" QT_TRANSLATE_NOOP("zq572", "2.0秒"),
-    u"" QT_TRANSLATE_NOOP("zq572", "2.5秒"), u"" QT_TRANSLATE_NOOP("zq572", "3.0秒"),
-    u"" QT_TRANSLATE_NOOP("zq572", "3.5秒"), u"" QT_TRANSLATE_NOOP("zq572", "4.0秒"),
-    u"" QT_TRANSLATE_NOOP("zq572", "4.5秒"), u"" QT_TRANSLATE_NOOP("zq572", "5.0秒")};
+inline constexpr std::array<CodedText, 4> kMonitorKeys = [] {
+    std::array<CodedText, 4> keys{};
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        keys[i] = {kMonitorKeyValues[i].file,
+                   static_cast<std::uint8_t>(kMonitorKeyValues[i].radio)};
+    return keys;
+}();
 
 inline constexpr QStringView kOff = u"OFF";
 // BusyLock and TailElimination: the option on, or off (with its trailing blank).

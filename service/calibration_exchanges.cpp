@@ -45,10 +45,10 @@ const Beats& blockReadBeats() {
 const std::vector<std::uint16_t>& openingBlockAddresses() {
     static const std::vector<std::uint16_t> addresses = [] {
         std::vector<std::uint16_t> list;
-        for (int address = 0x0200; address <= 0x0258; address += codec::kBlockLength)
+        for (int address = codec::calibration_blocks::kFirstAddress;
+             address <= codec::calibration_blocks::kLastAddress; address += codec::kBlockLength)
             list.push_back(static_cast<std::uint16_t>(address));
-        for (int address = 0x03E0; address <= 0x03F8; address += codec::kBlockLength)
-            list.push_back(static_cast<std::uint16_t>(address));
+        for (quint16 address : codec::kUninterpretedBlocks) list.push_back(address);
         return list;
     }();
     return addresses;

@@ -128,28 +128,10 @@ TEST(RoundTrip, ChannelRecords) {
     }
 }
 
-TEST(RoundTrip, Bands) {
-    for (std::size_t i = 0; i < model::kBands.size(); ++i) {
-        model::Settings s = scanSettings();
-        s.band = model::kBands[i].text.toString();
-        EXPECT_EQ(codec::decodeBandBlock(dataOf(codec::encodeBandBlock(s))), static_cast<int>(i));
-    }
-}
-
-TEST(RoundTrip, FunctionSettings) {
+// Every value of each list, each box and each switch alone: tests/editor/setting_round_trip_test.
+// Here, what that battery does not combine.
+TEST(RoundTrip, FunctionSwitchesTogether) {
     model::Settings s = scanSettings();
-    for (QStringView level : model::kSquelchLevels) {
-        s.squelchLevel = level.toString();
-        EXPECT_EQ(functionRoundTrip(s).squelchLevel, s.squelchLevel);
-    }
-    for (QStringView timeOut : model::kTimeOutTimers) {
-        s.timeOutTimer = timeOut.toString();
-        EXPECT_EQ(functionRoundTrip(s).timeOutTimer, s.timeOutTimer);
-    }
-    for (const model::CodedText& key : model::kMonitorKeys) {
-        s.monitorKey = key.text.toString();
-        EXPECT_EQ(functionRoundTrip(s).monitorKey, s.monitorKey);
-    }
     for (bool batterySave : {false, true}) {
         for (bool beep : {false, true}) {
             s.batterySave = batterySave;
@@ -160,20 +142,8 @@ TEST(RoundTrip, FunctionSettings) {
     }
 }
 
-TEST(RoundTrip, ScanSettings) {
+TEST(RoundTrip, PriorityScanWithEachRevertChannel) {
     model::Settings s = scanSettings();
-    for (QStringView dwell : model::kDwellTimes) {
-        s.dwellTime = dwell.toString();
-        EXPECT_EQ(scanRoundTrip(s).dwellTime, s.dwellTime);
-    }
-    for (QStringView resume : model::kResumeTimes) {
-        s.resumeTime = resume.toString();
-        EXPECT_EQ(scanRoundTrip(s).resumeTime, s.resumeTime);
-    }
-    for (QStringView mode : model::kScanModes) {
-        s.scanMode = mode.toString();
-        EXPECT_EQ(scanRoundTrip(s).scanMode, s.scanMode);
-    }
     for (bool priorityScan : {false, true}) {
         for (QStringView revert : model::kRevertChannels) {
             s.priorityScan = priorityScan;
@@ -184,15 +154,9 @@ TEST(RoundTrip, ScanSettings) {
             EXPECT_EQ(values.priorityScanOn, priorityScan || revert == u"Priority");
         }
     }
-    s.priorityScan = true;
-    for (int channel = 1; channel <= model::kScanListSize; ++channel) {
-        s.priorityChannel = model::channelTitle(channel);
-        EXPECT_EQ(scanRoundTrip(s).priorityChannel, s.priorityChannel);
-    }
+    // Priority scan off sends no priority channel, whatever the list shows.
     s.priorityScan = false;
     EXPECT_EQ(scanRoundTrip(s).priorityChannel, "OFF");
-    s.scanEnabled = false;
-    EXPECT_TRUE(scanRoundTrip(s).scanOff);
 }
 
 TEST(RoundTrip, EveryScanList) {
