@@ -21,11 +21,9 @@
 #include "fleet/radio_job.h"
 #include "i18n/shown_text.h"
 #include "link/serial_port_survey.h"
-#include "link/tool_settings.h"
 #include "service/calibration_record.h"
 #include "service/service_credentials.h"
 #include "storage/whole_file.h"
-#include "transfer/read_from_radio.h"
 
 #include <QAction>
 #include <QActionGroup>

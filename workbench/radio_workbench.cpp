@@ -9,8 +9,7 @@ namespace zq::workbench {
 RadioWorkbench::RadioWorkbench(link::SettingsFolders settingsFolders, QString historyFolder)
     : settingsFolders_(std::move(settingsFolders)),
       ports_(link::SettingsFile(settingsFolders_)),
-      history_(historyFolder),
-      keepHistory_(!historyFolder.isEmpty()) {
+      history_(std::move(historyFolder)) {
     loadPortMap();
 }
 
@@ -98,8 +97,8 @@ fleet::RadioOutcome RadioWorkbench::run(const fleet::RadioJob& job,
                                         transfer::TransferObserver& observer) {
     // A port that has to be opened again (a cable pulled) opens where ports.conf says now.
     if (givenDevice_.isEmpty()) loadPortMap();
-    return fleet::runRadioJob(job, session(), ports_, observer, keepHistory_ ? &history_ : nullptr,
-                              radioName());
+    return fleet::runRadioJob(job, session(), ports_, observer,
+                              history_.folder().isEmpty() ? nullptr : &history_, radioName());
 }
 
 std::optional<fleet::RadioOutcome> RadioWorkbench::read(transfer::TransferObserver& observer) {
@@ -124,9 +123,7 @@ FleetRun RadioWorkbench::runFleet(const fleet::RadioJob& job, const QStringList&
     if (const QString twice = fleet::repeatedPort(ports, settingsFolders_); !twice.isEmpty())
         return {FleetRefusal::RepeatedPort, twice, {}};
     const std::optional<PortClaim> claim = claimPort();
-    const fleet::FleetPlan plan{
-        job,        ports, settingsFolders_, keepHistory_ ? history_.folder() : QString(),
-        traceFiles, stop};
+    const fleet::FleetPlan plan{job, ports, settingsFolders_, history_.folder(), traceFiles, stop};
     port_.close();
     FleetRun run{FleetRefusal::None, {}, fleet::runFleet(plan, observer)};
     if (holdsPort_) port_.open();

@@ -148,8 +148,8 @@ class RadioWorkbench {
     link::RealClock clock_;
     // The pause per byte outlives a conversation: 0 until the first transfer of a run.
     std::optional<link::LinkSession> session_;
+    // An empty folder keeps no history.
     files::History history_;
-    bool keepHistory_;
     QString givenDevice_;
     bool holdsPort_ = false;
     bool busy_ = false;
