@@ -13,6 +13,7 @@
 #include "app/screen_fit.h"
 #include "app/twips.h"
 #include "app/window_dialogs.h"
+#include "editor/undecoded_values.h"
 #include "files/channel_plan_csv.h"
 #include "files/configuration_file.h"
 #include "files/report_layout.h"
@@ -476,6 +477,10 @@ transfer::TransferResult MainWindow::readFromRadio() {
     if (read->result == transfer::TransferResult::Success)
         change([&] { form_.applyRadioReplies(read->replies); });
     tellHistoryFailure(read->historyError);
+    // The read succeeded, but what stands in for codes it could not decode is said.
+    if (const auto codes = form_.undecodedCodes(); !codes.empty())
+        setup_.prompter.tell(editor::undecodedCodesMessage(codes, read->memoryPath),
+                             editor::kSystemTitle, editor::MessageIcon::Warning);
     afterTransfer();
     return read->result;
 }
@@ -484,8 +489,7 @@ transfer::TransferResult MainWindow::readFromRadio() {
 // difference; the form is not touched.
 transfer::TransferResult MainWindow::writeToRadio() {
     if (workbench_.busy()) return transfer::TransferResult::NoRadio;
-    if (!fleet::writeAdmitted(form_.configuration(), setup_.prompter))
-        return transfer::TransferResult::ValuesUnwritable;
+    if (!writeAdmitted()) return transfer::TransferResult::ValuesUnwritable;
     TransferView view(*this);
     const std::optional<fleet::RadioOutcome> outcome =
         workbench_.write(form_.configuration(), verifyAfterWrite(), view);
@@ -494,6 +498,16 @@ transfer::TransferResult MainWindow::writeToRadio() {
     if (outcome->verified) tellVerification(outcome->differences);
     afterTransfer();
     return outcome->result;
+}
+
+// The checks every write shares, then a question when values of the last read stand in for codes
+// it could not decode: a write would put them into the radio in place of what it held.
+bool MainWindow::writeAdmitted() {
+    if (!fleet::writeAdmitted(form_.configuration(), setup_.prompter)) return false;
+    const std::vector<codec::UndecodedCode> standIns = form_.substitutedValues();
+    return standIns.empty() ||
+           setup_.prompter.askOkCancel(editor::substitutedWriteQuestion(standIns),
+                                       editor::kConfirmTitle);
 }
 
 // A history that cannot be written never stops a read or a write; the user is told once in a
@@ -600,7 +614,7 @@ void MainWindow::openFleetWrite() {
 std::vector<fleet::FleetRadio> MainWindow::writeFleet(const QStringList& ports,
                                                       fleet::FleetObserver& observer) {
     if (workbench_.busy() || ports.isEmpty()) return {};
-    if (!fleet::writeAdmitted(form_.configuration(), setup_.prompter)) return {};
+    if (!writeAdmitted()) return {};
     setWorkingAreaEnabled(false);
     const workbench::FleetRun run = workbench_.runFleet(
         {fleet::RadioTask::Write, form_.configuration(), verifyAfterWrite()}, ports, observer);

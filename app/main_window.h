@@ -65,6 +65,8 @@ class MainWindow final : public QMainWindow {
     void printReport();
     transfer::TransferResult readFromRadio();
     transfer::TransferResult writeToRadio();
+    // The questions and refusals before a write or a fleet write; true when it may go ahead.
+    bool writeAdmitted();
     void openServiceMode();
     // "工具(&T)": our own additions, beside the original's menus.
     void showHistoryFolder();

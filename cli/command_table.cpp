@@ -36,15 +36,19 @@ constexpr std::array kCommands{
             false, runImportCsv},
     Command{"read", "--port DEVICE --out FILE.zml | --port DEVICE... --out-dir DIR [--trace FILE]",
             "reads the radio on DEVICE (a path or COM1..COM4) and saves its configuration; with "
-            "--out-dir, every radio at once into a file each",
+            "--out-dir, every radio at once into a file each. Codes the configuration cannot "
+            "hold as the radio means them are named on stderr (exit status 8); the history "
+            "keeps the radio's raw memory beside the file",
             false, runRead},
     Command{"write",
-            "--port DEVICE [--port DEVICE...] FILE.zml [--verify] [--allow-empty] [--trace FILE]",
+            "--port DEVICE [--port DEVICE...] FILE.zml [--verify] [--allow-empty] [--force] "
+            "[--trace FILE]",
             "writes the configuration of FILE.zml into the radio on DEVICE, or into every radio "
             "at once; --verify reads it back and lists what differs (exit status 7). A value the "
             "radio cannot hold is refused (exit status 5), and so is a file without any channel, "
             "which would empty the radio, unless --allow-empty is given or it is confirmed on the "
-            "terminal",
+            "terminal. A file a read kept with codes it could not decode (see read) is refused "
+            "unless --force is given",
             false, runWrite},
     Command{"ports", "", "lists the serial ports and what COM1..COM4 stand for", false, runPorts},
     Command{"history", "[--count N]",
@@ -95,7 +99,9 @@ void printUsage(QTextStream& stream) {
     stream
         << "\nExit status: 0 success, 1 failure (for diff: the files differ), 2 usage error, 3 no "
            "radio,\n4 acknowledgement missing, 5 file rejected (or refused for writing), 6 scan "
-           "settings invalid,\n7 write --verify found the radio holding something else.\n";
+           "settings invalid,\n7 write --verify found the radio holding something else, 8 read "
+           "found "
+           "codes it could\nnot decode (the file and the history are written).\n";
 }
 
 void printCommandUsage(QTextStream& stream, const Command& command) {

@@ -16,6 +16,10 @@ enum class ExitCode : int {
                               // channel at all without --allow-empty; nothing was sent
     ScanSettingsInvalid = 6,  // the scan settings cannot be written to the radio
     VerifyMismatch = 7,       // write --verify: the radio does not hold what was written
+    // read: the radio holds codes the configuration cannot hold as the radio means them; the
+    // file and the history (with the radio's raw memory) were written, the codes told on stderr.
+    // Distinct from 0 so that a script never passes such a file on as a radio's true copy.
+    CodesUndecoded = 8,
     // Stopped by a signal, as a shell numbers it (128 + the signal); main() then ends the
     // program by that signal, once the port is closed and the terminal restored.
     StoppedByInterrupt = 130,  // Ctrl+C (SIGINT)

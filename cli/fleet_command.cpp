@@ -9,6 +9,7 @@
 #include "radio_connection.h"
 #include "stop_signals.h"
 #include "text_columns.h"
+#include "undecoded_warning.h"
 
 #include "editor/form_state.h"
 #include "files/configuration_file.h"
@@ -43,7 +44,11 @@ RadioEnd saveRead(CommandContext& context, const fleet::FleetRadio& radio, const
         return {
             ExitCode::Failure,
             QStringLiteral("read, but %1 could not be saved").arg(QDir::toNativeSeparators(path))};
-    return {ExitCode::Success, QStringLiteral("read into %1").arg(QDir::toNativeSeparators(path))};
+    const QString readInto = QStringLiteral("read into %1").arg(QDir::toNativeSeparators(path));
+    if (tellUndecodedCodes(context, form.undecodedCodes(), radio.outcome.memoryPath, radio.port))
+        return {ExitCode::CodesUndecoded,
+                readInto + QStringLiteral(", with codes it could not decode")};
+    return {ExitCode::Success, readInto};
 }
 
 QString seconds(std::int64_t ms) {

@@ -10,6 +10,7 @@
 #include "radio_connection.h"
 #include "radio_options.h"
 #include "single_radio.h"
+#include "undecoded_warning.h"
 
 namespace zq::cli {
 
@@ -20,7 +21,7 @@ ExitCode runRead(CommandContext& context) {
     if (!options || options->ports.isEmpty() ||
         options->out.isEmpty() == options->outDir.isEmpty() ||
         (!options->out.isEmpty() && options->ports.size() > 1) || options->verify ||
-        options->allowEmpty || !options->files.isEmpty()) {
+        options->allowEmpty || options->force || !options->files.isEmpty()) {
         context.err << "zq572ctl read: "
                     << (error.isEmpty() ? QStringLiteral("expects --port DEVICE --out FILE.zml, or "
                                                          "--port DEVICE [--port DEVICE...] "
@@ -49,13 +50,14 @@ ExitCode runRead(CommandContext& context) {
     CliPrompter prompter(context.err);
     editor::FormState form(prompter);
     form.applyRadioReplies(read.replies);
-    if (isStandardStream(options->out))
-        return writeStandardOutput(context, files::encodeConfiguration(form.configuration()))
-                   ? ExitCode::Success
-                   : ExitCode::Failure;
-    return files::saveConfiguration(form, options->out) == files::SaveResult::Saved
-               ? ExitCode::Success
-               : ExitCode::Failure;
+    const bool saved =
+        isStandardStream(options->out)
+            ? writeStandardOutput(context, files::encodeConfiguration(form.configuration()))
+            : files::saveConfiguration(form, options->out) == files::SaveResult::Saved;
+    if (!saved) return ExitCode::Failure;
+    return tellUndecodedCodes(context, form.undecodedCodes(), read.memoryPath)
+               ? ExitCode::CodesUndecoded
+               : ExitCode::Success;
 }
 
 }  // namespace zq::cli

@@ -3,6 +3,7 @@
 
 #include "editor/form_state.h"
 #include "editor/prompter.h"
+#include "editor/undecoded_values.h"
 #include "editor/values_held.h"
 #include "editor/write_verification.h"
 #include "transfer/read_from_radio.h"
@@ -40,8 +41,13 @@ class FailureKeeper final : public transfer::TransferObserver {
 void keep(files::History* history, const model::RadioConfiguration& config,
           files::HistoryEvent event, const QString& port, RadioOutcome& outcome) {
     if (!history) return;
-    const files::History::Kept kept = history->keep(config, event, port);
+    // A read keeps the radio's memory beside what it shows, the codes it could not read named.
+    const bool read = event == files::HistoryEvent::Read;
+    const files::History::Kept kept =
+        history->keep(config, event, port, read ? &outcome.replies : nullptr,
+                      read ? editor::undecodedLines(outcome.undecoded) : QStringList());
     if (!kept.ok()) outcome.historyError = kept.error;
+    outcome.memoryPath = kept.memoryPath;
 }
 
 model::RadioConfiguration decoded(const codec::RadioReplies& replies) {
@@ -64,6 +70,7 @@ RadioOutcome runRadioJob(const RadioJob& job, link::LinkSession& session,
         if (read.result != transfer::TransferResult::Success) return outcome;
         outcome.replies = std::move(read.replies);
         outcome.configuration = decoded(outcome.replies);
+        outcome.undecoded = codec::undecodedCodes(outcome.replies);
         keep(history, *outcome.configuration, files::HistoryEvent::Read, port, outcome);
         return outcome;
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "codec/radio_replies.h"
+#include "codec/undecoded_codes.h"
 #include "editor/prompter.h"
 #include "files/history.h"
 #include "link/link_session.h"
@@ -41,6 +42,10 @@ struct RadioOutcome {
     // A read: what the radio answered and the configuration it holds.
     codec::RadioReplies replies;
     std::optional<model::RadioConfiguration> configuration;
+    // A read: the codes the configuration cannot hold as the radio means them (the read still
+    // succeeded; each is to be told), and where the history kept the radio's own memory.
+    std::vector<codec::UndecodedCode> undecoded;
+    QString memoryPath;
     // Where keeping the history failed; the job went on without it.
     QString historyError;
 
@@ -60,6 +65,8 @@ std::vector<model::ConfigurationDifference> unwritableValues(
 // empty the radio, is asked about ("请确认"). True when the write may go ahead.
 bool writeAdmitted(const model::RadioConfiguration& configuration, editor::Prompter& prompter);
 // A write that would go ahead (its scan settings can be written) and empty every channel.
+// (Values that stand in for codes a read could not decode are the caller's to ask about: the
+// window knows them from its form, zq572ctl from the history, see files::History::memoryOfRead.)
 bool writesEmptyConfiguration(const model::RadioConfiguration& configuration);
 
 // Runs one radio's job on the session's port and clock, in the calling thread. A write keeps

@@ -811,6 +811,22 @@
         <source>写频完成</source>
         <translation>written</translation>
     </message>
+    <message>
+        <source>读频时对讲机中有些代码无法识别，要写入的配置中这些项不是对讲机中的值：</source>
+        <translation>The read met codes it could not decode; in the configuration to be written these items are not what the radio held:</translation>
+    </message>
+    <message>
+        <source>确定要把这些值写入对讲机吗？</source>
+        <translation>Write these values into the radio all the same?</translation>
+    </message>
+    <message>
+        <source>对讲机中有些代码本软件无法识别，下面这些项显示的不是对讲机中的值：</source>
+        <translation>The radio holds codes this program cannot decode; these items do not show what the radio holds:</translation>
+    </message>
+    <message>
+        <source>对讲机的原始数据保存在：%1</source>
+        <translation>The radio&apos;s raw memory is kept in: %1</translation>
+    </message>
 </context>
 <context>
     <name>zq::app::AboutDialog</name>

@@ -6,6 +6,7 @@
 
 #include "editor/values_held.h"
 #include "files/configuration_file.h"
+#include "files/history.h"
 #include "tests/support/radio_on_pty.h"
 #include "transfer/silent_observer.h"
 #include "transfer/transfer_observer.h"
@@ -143,12 +144,15 @@ TEST_F(WindowTransferTest, WriteThenReadBackShowsTheRadioWithTheWindowDisabledMe
     EXPECT_TRUE(w->window->form().scanListBox(3).checked);
     expectWindowShowsForm(*w->window);
 
-    // The write kept what it sent and the read what it found, as configuration files.
-    const QStringList kept =
-        QDir(w->settings.file(QStringLiteral("data/history"))).entryList(QDir::Files);
+    // The write kept what it sent and the read what it found, as configuration files, and the
+    // read the radio's memory beside its file.
+    const QDir history(w->settings.file(QStringLiteral("data/history")));
+    const QStringList kept = history.entryList({QStringLiteral("*.zml")}, QDir::Files);
     ASSERT_EQ(kept.size(), 2);
     EXPECT_EQ(kept.filter(QStringLiteral("-write-")).size(), 1);
-    EXPECT_EQ(kept.filter(QStringLiteral("-read-")).size(), 1);
+    ASSERT_EQ(kept.filter(QStringLiteral("-read-")).size(), 1);
+    EXPECT_EQ(history.entryList(QDir::Files).size(), 3);
+    EXPECT_TRUE(history.exists(files::memoryPathOf(kept.filter(QStringLiteral("-read-"))[0])));
 }
 
 // The window's read and zq572ctl's are one read: the history keeps what the radio holds, not
@@ -174,7 +178,7 @@ TEST_F(WindowTransferTest, TheWindowsReadKeepsWhatTheCommandLinesReadKeeps) {
     ASSERT_TRUE(read && read->result == transfer::TransferResult::Success);
 
     const auto onlyFileIn = [](const QString& dir) {
-        const QFileInfoList kept = QDir(dir).entryInfoList(QDir::Files);
+        const QFileInfoList kept = QDir(dir).entryInfoList({QStringLiteral("*.zml")}, QDir::Files);
         return kept.size() == 1 ? readAll(kept.front().filePath()) : QByteArray();
     };
     const QByteArray windowKept = onlyFileIn(w->settings.file(QStringLiteral("data/history")));
@@ -282,6 +286,53 @@ TEST_F(WindowTransferTest, AWriteWhosePortNeverOpenedKeepsNoHistory) {
     EXPECT_TRUE(QDir(unplugged.settings.file(QStringLiteral("data/history")))
                     .entryList(QDir::Files)
                     .isEmpty());
+}
+
+// A radio holding codes the read cannot decode: the read succeeds and names each in one warning
+// box after it; writing the configuration back asks first (Cancel sends nothing), and a field
+// edited since no longer counts.
+TEST_F(WindowTransferTest, UndecodableCodesAreToldAndWritingThemBackAsksFirst) {
+    radio.stop();
+    radio.emulator().setFaults({.badBytes = {{0x3D2, 0x77}, {0x3C3, 0x7F}}});
+    QCoreApplication::processEvents();
+    ASSERT_EQ(radio.start(folder.file(QStringLiteral("radio"))), QString());
+
+    ASSERT_EQ(w->window->readFromRadio(), transfer::TransferResult::Success);
+    ASSERT_EQ(w->prompter.shown.size(), 1u);
+    const RecordingPrompter::Shown told = w->prompter.shown[0];
+    EXPECT_FALSE(told.question);
+    EXPECT_EQ(told.title, QStringLiteral("系统信息"));
+    EXPECT_EQ(told.icon, editor::MessageIcon::Warning);
+    const QStringList lines = told.text.split(u'\n');
+    ASSERT_EQ(lines.size(), 4) << told.text.toStdString();
+    EXPECT_EQ(lines[1], QStringLiteral("发射限时TOT: 0x03C3 = 7F"));
+    EXPECT_EQ(lines[2], QStringLiteral("频段: 0x03D2 = 77"));
+    EXPECT_TRUE(lines[3].endsWith(QStringLiteral(".memory.txt"))) << lines[3].toStdString();
+    EXPECT_TRUE(w->window->isEnabled());
+
+    const QDir history(w->settings.file(QStringLiteral("data/history")));
+    const auto writesKept = [&] { return history.entryList({QStringLiteral("*-write-*")}).size(); };
+    w->prompter.shown.clear();
+    w->prompter.answer(false);
+    EXPECT_EQ(w->window->writeToRadio(), transfer::TransferResult::ValuesUnwritable);
+    ASSERT_EQ(w->prompter.shown.size(), 1u);
+    EXPECT_TRUE(w->prompter.shown[0].question);
+    EXPECT_EQ(w->prompter.shown[0].title, QStringLiteral("请确认"));
+    EXPECT_TRUE(w->prompter.shown[0].text.contains(QStringLiteral("频段: 0x03D2 = 77")));
+    EXPECT_TRUE(w->prompter.shown[0].text.contains(QStringLiteral("发射限时TOT: 0x03C3 = 7F")));
+    EXPECT_EQ(writesKept(), 0);  // nothing was sent: a write keeps what it sends first
+
+    // The time-out chosen by hand is the user's; the band still stands in for the radio's code.
+    auto* timeOut = w->find<QComboBox>(QStringLiteral("Combo3"));
+    timeOut->setCurrentIndex(0);
+    emit timeOut->activated(0);
+    w->prompter.shown.clear();
+    w->prompter.answer(true);
+    EXPECT_EQ(w->window->writeToRadio(), transfer::TransferResult::Success);
+    ASSERT_EQ(w->prompter.shown.size(), 1u);
+    EXPECT_TRUE(w->prompter.shown[0].text.contains(QStringLiteral("频段: 0x03D2 = 77")));
+    EXPECT_FALSE(w->prompter.shown[0].text.contains(QStringLiteral("发射限时TOT")));
+    EXPECT_EQ(writesKept(), 1);
 }
 
 TEST_F(WindowTransferTest, NoRadioIsToldAndTheWindowIsUsableAgain) {

@@ -93,8 +93,11 @@ TEST_P(CliFleet, EveryRadioEndsOnItsOwnAndTheFirstFailureGivesTheStatus) {
 
     // Each radio kept its own files: no two share a name, even though the devices' names do and
     // they all started in the same second.
-    const QStringList kept = QDir(folder.file("history")).entryList(QDir::Files, QDir::Name);
+    const QStringList kept = QDir(folder.file("history")).entryList({"*.zml"}, QDir::Files);
     EXPECT_EQ(kept.size(), c.write ? 3 : 2) << kept.join(' ').toStdString();
+    // A read keeps the radio's memory beside each file.
+    EXPECT_EQ(QDir(folder.file("history")).entryList({"*.memory.txt"}, QDir::Files).size(),
+              c.write ? 0 : 2);
     if (c.write) {
         EXPECT_EQ(QDir(folder.path()).entryList({"fleet-*.trace"}, QDir::Files).size(), 3);
         return;

@@ -239,6 +239,60 @@ TEST_F(CliTransfer, VerifyNamesAChangedByteUnderOneHeadline) {
     EXPECT_FALSE(bad.err.contains(kNotHeldHeadline)) << bad.err.toStdString();
 }
 
+// A radio holding codes the read cannot decode: the read saves what it can show, names each code
+// on stderr and ends with its own status; the history keeps the radio's memory, bad bytes and
+// all, beside the configuration; writing that configuration back needs --force.
+TEST_F(CliTransfer, UndecodableCodesAreToldKeptAndWrittenBackOnlyWithForce) {
+    startRadio();
+    const QString port = folder.file("radio");
+    ASSERT_EQ(run({"write", "--port", port, QStringLiteral(ZQ_GOLDEN_DIR "/writable.zml")}).code,
+              cli::ExitCode::Success);
+    stopRadio();
+    startRadio(
+        {.badBytes = {{0x3C0, 0x00}, {0x3C2, 0x07}, {0x3C3, 0x7F}, {0x3D2, 0x77}, {0x0011, 0xAB}}});
+
+    const CommandRun read = run({"read", "--port", port, "--out", folder.file("read.zml")});
+    EXPECT_EQ(read.code, cli::ExitCode::CodesUndecoded) << read.err.toStdString();
+    EXPECT_EQ(cli::toInt(read.code), 8);
+    for (const char* line : {"CH01 接收频率MHz: 0x0010 = 00 AB 51 45", "省电功能: 0x03C0 = 00",
+                             "Beep标志: 0x03C0 = 00", "Monitor Key: 0x03C2 = 07",
+                             "发射限时TOT: 0x03C3 = 7F", "频段: 0x03D2 = 77"})
+        EXPECT_TRUE(read.err.contains(QString::fromUtf8(line))) << line << read.err.toStdString();
+    ASSERT_TRUE(QFile::exists(folder.file("read.zml")));
+
+    const QStringList kept =
+        QDir(files::historyFolder(folder.path())).entryList({"*-read-*.zml"}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    const QString memory =
+        files::memoryPathOf(QDir(files::historyFolder(folder.path())).filePath(kept[0]));
+    EXPECT_TRUE(read.err.contains(QDir::toNativeSeparators(memory))) << read.err.toStdString();
+    const QByteArray text = test_support::readAll(memory);
+    EXPECT_TRUE(text.contains("\n0010: 00 AB 51 45 ")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\n03C0: 00 03 07 7F FF FF FF FF\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\n03D0: 00 00 77 37 30 31 33 50\n")) << text.toStdString();
+    EXPECT_FALSE(QFileInfo(memory).isWritable());
+    // The history's list stays one of configurations.
+    const CommandRun history = run({"history"});
+    EXPECT_EQ(history.code, cli::ExitCode::Success);
+    EXPECT_FALSE(history.out.contains(".memory.txt")) << history.out.toStdString();
+
+    // Written back unasked, the stand-ins would replace what the radio holds.
+    const auto writesKept = [&] {
+        return QDir(files::historyFolder(folder.path())).entryList({"*-write-*"}).size();
+    };
+    const qsizetype writesBefore = writesKept();
+    const CommandRun refused = run({"write", "--port", port, folder.file("read.zml")});
+    EXPECT_EQ(refused.code, cli::ExitCode::ValuesUnwritable) << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains(QString::fromUtf8("频段: 0x03D2 = 77")))
+        << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains("--force")) << refused.err.toStdString();
+    EXPECT_EQ(writesKept(), writesBefore);  // nothing sent
+
+    const CommandRun forced = run({"write", "--port", port, folder.file("read.zml"), "--force"});
+    EXPECT_EQ(forced.code, cli::ExitCode::Success) << forced.err.toStdString();
+    EXPECT_EQ(writesKept(), writesBefore + 1);
+}
+
 TEST_F(CliTransfer, SilentRadio) {
     startRadio({.silent = true});
     const CommandRun read =
