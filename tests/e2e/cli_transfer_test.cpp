@@ -249,12 +249,12 @@ TEST_F(CliTransfer, UndecodableCodesAreToldKeptAndWrittenBackOnlyWithForce) {
               cli::ExitCode::Success);
     stopRadio();
     startRadio(
-        {.badBytes = {{0x3C0, 0x00}, {0x3C2, 0x07}, {0x3C3, 0x7F}, {0x3D2, 0x77}, {0x0011, 0xAB}}});
+        {.badBytes = {{0x3C0, 0x00}, {0x3C2, 0x07}, {0x3C3, 0x7F}, {0x3D2, 0x77}, {0x0015, 0xAB}}});
 
     const CommandRun read = run({"read", "--port", port, "--out", folder.file("read.zml")});
     EXPECT_EQ(read.code, cli::ExitCode::CodesUndecoded) << read.err.toStdString();
     EXPECT_EQ(cli::toInt(read.code), 8);
-    for (const char* line : {"CH01 接收频率MHz: 0x0010 = 00 AB 51 45", "省电功能: 0x03C0 = 00",
+    for (const char* line : {"CH01 发射频率MHz: 0x0014 = 00 AB 51 45", "省电功能: 0x03C0 = 00",
                              "Beep标志: 0x03C0 = 00", "Monitor Key: 0x03C2 = 07",
                              "发射限时TOT: 0x03C3 = 7F", "频段: 0x03D2 = 77"})
         EXPECT_TRUE(read.err.contains(QString::fromUtf8(line))) << line << read.err.toStdString();
@@ -267,10 +267,10 @@ TEST_F(CliTransfer, UndecodableCodesAreToldKeptAndWrittenBackOnlyWithForce) {
         files::memoryPathOf(QDir(files::historyFolder(folder.path())).filePath(kept[0]));
     EXPECT_TRUE(read.err.contains(QDir::toNativeSeparators(memory))) << read.err.toStdString();
     const QByteArray text = test_support::readAll(memory);
-    EXPECT_TRUE(text.contains("\n0010: 00 AB 51 45 ")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\n0010: 00 25 51 45 00 AB 51 45\n")) << text.toStdString();
     EXPECT_TRUE(text.contains("\n03C0: 00 03 07 7F FF FF FF FF\n")) << text.toStdString();
     EXPECT_TRUE(text.contains("\n03D0: 00 00 77 37 30 31 33 50\n")) << text.toStdString();
-    EXPECT_FALSE(QFileInfo(memory).isWritable());
+    EXPECT_FALSE(QFileInfo(memory).permissions() & QFileDevice::WriteOwner);
     // The history's list stays one of configurations.
     const CommandRun history = run({"history"});
     EXPECT_EQ(history.code, cli::ExitCode::Success);
