@@ -42,20 +42,21 @@ ExitCode runRead(CommandContext& context) {
     const fleet::RadioJob job{fleet::RadioTask::Read};
     if (!options->outDir.isEmpty()) return runFleetCommand(context, *options, job);
 
-    const std::variant<fleet::RadioOutcome, ExitCode> ran = runSingleRadio(context, *options, job);
+    bool traceKept = true;
+    const std::variant<fleet::RadioOutcome, ExitCode> ran =
+        runSingleRadio(context, *options, job, &traceKept);
     if (const ExitCode* ended = std::get_if<ExitCode>(&ran)) return *ended;
     const fleet::RadioOutcome& read = std::get<fleet::RadioOutcome>(ran);
     if (read.result != transfer::TransferResult::Success) return exitCodeOf(read.result);
     CliPrompter prompter(context.err);
     editor::FormState form(prompter);
     form.applyRadioReplies(read.replies);
-    if (isStandardStream(options->out))
-        return writeStandardOutput(context, files::encodeConfiguration(form.configuration()))
-                   ? ExitCode::Success
-                   : ExitCode::Failure;
-    return files::saveConfiguration(form, options->out) == files::SaveResult::Saved
-               ? ExitCode::Success
-               : ExitCode::Failure;
+    // What was read is saved even when its trace was not kept.
+    const bool saved =
+        isStandardStream(options->out)
+            ? writeStandardOutput(context, files::encodeConfiguration(form.configuration()))
+            : files::saveConfiguration(form, options->out) == files::SaveResult::Saved;
+    return withTrace(saved ? ExitCode::Success : ExitCode::Failure, traceKept);
 }
 
 }  // namespace zq::cli
