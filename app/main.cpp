@@ -13,6 +13,7 @@
 #include "app/screen_font.h"
 #include "app/splash_window.h"
 #include "app/window_dialogs.h"
+#include "files/picture_file.h"
 #include "i18n/language.h"
 #include "zq572_version.h"
 
@@ -187,11 +188,14 @@ int main(int argc, char** argv) {
         showMainWindow();
         QTimer::singleShot(0, window.get(), [&] {
             const bool read = window->readFromRadio() == zq::transfer::TransferResult::Success;
-            const bool saved = window->grab().save(parser.value(screenshot));
-            if (!saved)
-                std::fprintf(stderr, "zq572: cannot write %s\n",
-                             qPrintable(parser.value(screenshot)));
-            QCoreApplication::exit(read && saved ? 0 : 1);
+            const QString picture = parser.value(screenshot);
+            const zq::storage::FileResult saved =
+                zq::files::savePicture(window->grab().toImage(), picture);
+            if (!saved.ok())
+                std::fprintf(stderr, "zq572: cannot write %s: %s\n",
+                             qPrintable(QDir::toNativeSeparators(picture)),
+                             qPrintable(saved.reason()));
+            QCoreApplication::exit(read && saved.ok() ? 0 : 1);
         });
         return QApplication::exec();
     }

@@ -28,6 +28,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -143,7 +144,8 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent)
     : QMainWindow(parent),
       setup_(std::move(setup)),
       form_(setup_.prompter),
-      workbench_(setup_.settingsFolders, files::historyFolder(setup_.dataFolder)) {
+      workbench_(setup_.settingsFolders, files::historyFolder(setup_.dataFolder)),
+      unsaved_(form_, setup_.dialogs, setup_.dataFolder, setup_.storageCalls) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(tr("岚拓对讲机ZQ572编程"));
     setWindowIcon(programIcon());
@@ -464,8 +466,23 @@ void MainWindow::saveFileAs() {
 void MainWindow::printReport() {
     QPrinter printer(QPrinter::HighResolution);
     if (!setup_.dialogs.setUpPrinter(printer)) return;
+    const std::vector<files::ReportItem> report = files::reportLayout(form_.configuration());
+    // Printed into a file: written as every file is, never through a link, and a file that
+    // cannot be written is told.
+    if (const QString file = printer.outputFileName();
+        printer.outputFormat() == QPrinter::PdfFormat && !file.isEmpty()) {
+        const QByteArray pdf = files::reportPdf(report, &printer);
+        const storage::FileResult written =
+            pdf.isEmpty() ? storage::FileResult(storage::FileProblem::Other, file)
+                          : storage::replaceFile(file, pdf, {.links = storage::Links::Refuse});
+        if (!written.ok())
+            setup_.prompter.tell(tr("PDF 文件无法保存：%1\n%2")
+                                     .arg(written.reason(), QDir::toNativeSeparators(file)),
+                                 editor::kSystemTitle, editor::MessageIcon::Warning);
+        return;
+    }
     // A printer that fails ends the command silently; what was printed is not completed.
-    files::printReport(printer, files::reportLayout(form_.configuration()));
+    files::printReport(printer, report);
 }
 
 // The radio's replies go onto the form that is open, through its rules, as the form's own read
@@ -766,40 +783,29 @@ void MainWindow::showAbout() {
     setup_.dialogs.runModal(about);
 }
 
+// "退出" ends at once and nothing is asked on closing, as always; edits not yet saved are kept
+// instead, and offered at the next start. Only when they cannot be kept is the user asked.
 void MainWindow::exitProgram() {
-    keepUnsavedEdits();
+    if (!unsaved_.keepOrAsk()) return;
     emit exitRequested();
 }
 
 QString MainWindow::recoveryPath() const {
-    return setup_.dataFolder + QStringLiteral("/unsaved.zml");
+    return unsaved_.path();
 }
 
-// "退出" ends at once and nothing is asked on closing, as always; edits not yet saved are kept
-// instead, and offered at the next start. Once the offer was answered, a window that ends with
-// nothing unsaved leaves no recovery behind.
-void MainWindow::keepUnsavedEdits() {
-    if (!form_.hasUnsavedEdits()) {
-        if (recoveryOffered_) QFile::remove(recoveryPath());
-        return;
-    }
-    // The window is ending: nobody is left to tell that the edits could not be kept, and a full
-    // disk must not replace an earlier recovery with a cut one.
-    if (storage::makeFolder(setup_.dataFolder).ok())
-        storage::replaceFile(recoveryPath(), files::encodeConfiguration(form_.configuration()));
+bool MainWindow::keepUnsavedEdits() {
+    return unsaved_.keep();
 }
 
 void MainWindow::offerRecovery() {
-    recoveryOffered_ = true;
-    if (!QFileInfo::exists(recoveryPath())) return;
-    if (!setup_.prompter.askOkCancel(
-            tr("上次未保存的修改已经保留下来。要恢复这些修改吗？\n选择“取消”将放弃这些修改。"),
-            editor::kConfirmTitle)) {
-        QFile::remove(recoveryPath());
-        return;
-    }
+    const std::optional<QByteArray> kept = unsaved_.offer();
+    if (!kept) return;
     // Restored, the edits are still unsaved: they are kept again if the window ends so.
-    change([&] { files::openConfiguration(form_, recoveryPath()); });
+    QByteArray bytes = *kept;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    change([&] { files::openConfiguration(form_, buffer); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -810,7 +816,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    keepUnsavedEdits();
+    if (!unsaved_.keepOrAsk()) {
+        event->ignore();
+        return;
+    }
     workbench_.port().close();
     if (help_) help_->close();
     event->accept();

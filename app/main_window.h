@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/form_view.h"
+#include "app/unsaved_edits.h"
 #include "editor/form_state.h"
 #include "fleet/fleet_run.h"
 #include "link/port_selection.h"
@@ -36,6 +37,9 @@ struct MainWindowSetup {
     QString helpFolder;
     // The user's data folder: the records of radios' factory calibration go below it.
     QString dataFolder;
+    // The system's calls the edits kept on closing are read and written through (see
+    // storage/system_calls.h), the system's own when none.
+    const storage::SystemCalls* storageCalls = nullptr;
 };
 
 // Form1: the menus, the toolbar, the settings and channel panels, the transfer status. It holds
@@ -89,11 +93,15 @@ class MainWindow final : public QMainWindow {
     // The help at `topic`, over the window `over` (F1 in it).
     void showHelpTopic(QWidget& over, const QString& topic);
     void showAbout();
+    // "退出": ends at once; asks only when edits not saved cannot be kept (see UnsavedEdits).
     void exitProgram();
     // Edits not saved when the program last ended are offered back once it has started.
     void offerRecovery();
     // Where those edits are kept: in the user's data folder.
     QString recoveryPath() const;
+    // Keeps the edits not saved for the next start, asking nothing (for an end nobody is left
+    // to answer for); true when they are kept or there are none.
+    bool keepUnsavedEdits();
     // Sizes and places the window on a screen whose free area is `available`: as designed where
     // it fits, with the panels scrolling where it does not.
     void fitToScreen(const QRect& available);
@@ -126,7 +134,6 @@ class MainWindow final : public QMainWindow {
     void tellSettingNotSaved(const workbench::SettingSaved& saved, const QString& what);
     void tellVerification(const QStringList& differences);
     void setWorkingAreaEnabled(bool enabled);
-    void keepUnsavedEdits();
     // When neither settings folder can be used: says so, with each folder's reason.
     void tellSettingsFolderProblem();
 
@@ -139,6 +146,7 @@ class MainWindow final : public QMainWindow {
     MainWindowSetup setup_;
     editor::FormState form_;
     workbench::RadioWorkbench workbench_;
+    UnsavedEdits unsaved_;
     FormView view_;
     QScrollArea* panelsArea_ = nullptr;
     QLabel* status_ = nullptr;
@@ -152,7 +160,6 @@ class MainWindow final : public QMainWindow {
     QToolBar* toolbar_ = nullptr;
     bool closeAfterTransfer_ = false;
     bool fitted_ = false;
-    bool recoveryOffered_ = false;
 };
 
 }  // namespace zq::app

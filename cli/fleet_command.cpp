@@ -7,6 +7,7 @@
 #include "fleet_progress.h"
 #include "history_keeping.h"
 #include "radio_connection.h"
+#include "single_radio.h"
 #include "stop_signals.h"
 #include "text_columns.h"
 #include "undecoded_warning.h"
@@ -15,6 +16,7 @@
 #include "files/configuration_file.h"
 #include "fleet/fleet_run.h"
 #include "link/port_check_text.h"
+#include "storage/stream_file.h"
 #include "workbench/radio_workbench.h"
 
 #include <QDir>
@@ -81,11 +83,11 @@ ExitCode runFleetCommand(CommandContext& context, const RadioOptions& options,
     if (!options.trace.isEmpty()) {
         for (const QString& name : names) {
             const QString path = fleet::withNamePart(options.trace, name);
-            QFile trace(path);
-            if (!trace.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            // Made (never through a link) before any radio is touched.
+            storage::StreamFile trace;
+            if (const storage::FileResult made = trace.create(path); !made.ok()) {
                 context.err << "zq572ctl " << command << ": cannot write the trace "
-                            << QDir::toNativeSeparators(path) << ": " << trace.errorString()
-                            << '\n';
+                            << QDir::toNativeSeparators(path) << ": " << made.reason() << '\n';
                 return ExitCode::Failure;
             }
             traceFiles.append(path);
@@ -153,6 +155,7 @@ ExitCode runFleetCommand(CommandContext& context, const RadioOptions& options,
                          QDir(options.outDir)
                              .filePath(names[static_cast<qsizetype>(i)] + QStringLiteral(".zml")));
         if (status == ExitCode::Success) status = end.code;
+        if (!radio.traceError.isEmpty()) status = withTrace(status, false);
         if (historyError.isEmpty()) historyError = radio.outcome.historyError;
         table.push_back({radio.port, end.result, seconds(radio.elapsedMs)});
     }
@@ -167,6 +170,9 @@ ExitCode runFleetCommand(CommandContext& context, const RadioOptions& options,
                 : link::permissionAdvice(radio.device, i18n::Reader::CommandLine);
         if (!advice.isEmpty()) context.err << "zq572ctl: " << radio.port << ": " << advice << '\n';
     }
+    for (const fleet::FleetRadio& radio : radios)
+        if (!radio.traceError.isEmpty())
+            context.err << "zq572ctl: " << radio.port << ": the trace " << radio.traceError << '\n';
     tellHistoryError(context, historyError);
     return status;
 }

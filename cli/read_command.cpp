@@ -43,21 +43,25 @@ ExitCode runRead(CommandContext& context) {
     const fleet::RadioJob job{fleet::RadioTask::Read};
     if (!options->outDir.isEmpty()) return runFleetCommand(context, *options, job);
 
-    const std::variant<fleet::RadioOutcome, ExitCode> ran = runSingleRadio(context, *options, job);
+    bool traceKept = true;
+    const std::variant<fleet::RadioOutcome, ExitCode> ran =
+        runSingleRadio(context, *options, job, &traceKept);
     if (const ExitCode* ended = std::get_if<ExitCode>(&ran)) return *ended;
     const fleet::RadioOutcome& read = std::get<fleet::RadioOutcome>(ran);
     if (read.result != transfer::TransferResult::Success) return exitCodeOf(read.result);
     CliPrompter prompter(context.err);
     editor::FormState form(prompter);
     form.applyRadioReplies(read.replies);
+    // What was read is saved even when its trace was not kept.
     const bool saved =
         isStandardStream(options->out)
             ? writeStandardOutput(context, files::encodeConfiguration(form.configuration()))
             : files::saveConfiguration(form, options->out) == files::SaveResult::Saved;
-    if (!saved) return ExitCode::Failure;
-    return tellUndecodedCodes(context, form.undecodedCodes(), read.memoryPath)
-               ? ExitCode::CodesUndecoded
-               : ExitCode::Success;
+    if (!saved) return withTrace(ExitCode::Failure, traceKept);
+    return withTrace(tellUndecodedCodes(context, form.undecodedCodes(), read.memoryPath)
+                         ? ExitCode::CodesUndecoded
+                         : ExitCode::Success,
+                     traceKept);
 }
 
 }  // namespace zq::cli

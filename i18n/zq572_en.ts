@@ -1208,10 +1208,10 @@
 %1</translation>
     </message>
     <message>
-        <source>上次未保存的修改已经保留下来。要恢复这些修改吗？
-选择“取消”将放弃这些修改。</source>
-        <translation>Changes that were not saved when the program last ended have been kept. Restore them?
-Cancel discards them.</translation>
+        <source>PDF 文件无法保存：%1
+%2</source>
+        <translation>The PDF file cannot be saved: %1
+%2</translation>
     </message>
 </context>
 <context>
@@ -1302,6 +1302,43 @@ Cancel discards them.</translation>
     <message>
         <source>校准数据请由专业维修人员调整。</source>
         <translation>Calibration data is for qualified service staff only.</translation>
+    </message>
+</context>
+<context>
+    <name>zq::app::UnsavedEdits</name>
+    <message>
+        <source>属于另一个用户，或者其他用户可以修改</source>
+        <translation>it belongs to another user, or others may change it</translation>
+    </message>
+    <message>
+        <source>上次未保存的修改没有恢复：%1
+%2</source>
+        <translation>The changes not saved last time were not restored: %1
+%2</translation>
+    </message>
+    <message>
+        <source>这个文件已改名为：%1</source>
+        <translation>The file was renamed to: %1</translation>
+    </message>
+    <message>
+        <source>上次未保存的修改已经保留下来。要恢复这些修改吗？
+选择“取消”将放弃这些修改。</source>
+        <translation>Changes that were not saved when the program last ended have been kept. Restore them?
+Cancel discards them.</translation>
+    </message>
+    <message>
+        <source>未保存的修改无法保留：%1
+%2
+要把这些修改另存为别的文件吗？</source>
+        <translation>The changes not saved cannot be kept: %1
+%2
+Save them as another file?</translation>
+    </message>
+    <message>
+        <source>不保留这些修改就关闭吗？
+选择“取消”回到窗口。</source>
+        <translation>Close without keeping these changes?
+Cancel returns to the window.</translation>
     </message>
 </context>
 </TS>

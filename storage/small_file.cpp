@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/small_file.h"
+#include "storage/system_calls.h"
 
 #include <QFile>
 
@@ -28,7 +29,9 @@ class Descriptor {
 
 }  // namespace
 
-SmallFile readSmallFile(const QString& path, qint64 limit, Links links) {
+SmallFile readSmallFile(const QString& path, qint64 limit, Links links, const SystemCalls* calls) {
+    const SystemCalls system;
+    const SystemCalls& call = calls != nullptr ? *calls : system;
     const QByteArray name = QFile::encodeName(path);
     int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
     if (links == Links::Refuse) flags |= O_NOFOLLOW;
@@ -39,7 +42,7 @@ SmallFile readSmallFile(const QString& path, qint64 limit, Links links) {
         return {{}, FileResult::fromSystemError(error, path)};
     }
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0) return {{}, FileResult::fromSystemError(errno, path)};
+    if (call.fstat(fd.get(), &st) != 0) return {{}, FileResult::fromSystemError(errno, path)};
     if (S_ISDIR(st.st_mode)) return {{}, FileResult(FileProblem::Folder, path)};
     if (!S_ISREG(st.st_mode)) return {{}, FileResult(FileProblem::NotRegularFile, path)};
     if (st.st_size > limit) return {{}, FileResult(FileProblem::TooLarge, path)};

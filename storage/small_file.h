@@ -8,6 +8,8 @@
 
 namespace zq::storage {
 
+class SystemCalls;
+
 // Whether a symbolic link at the path itself is followed. The folders above it may always be
 // links.
 enum class Links { Follow, Refuse };
@@ -23,6 +25,9 @@ struct SmallFile {
 // Reads a whole regular file of at most `limit` bytes. It is opened without blocking, so a pipe
 // or a device never holds the program up, and anything but a regular file is refused (Folder,
 // NotRegularFile), as is a file larger than `limit` (TooLarge). Nothing there gives Missing.
-SmallFile readSmallFile(const QString& path, qint64 limit, Links links = Links::Follow);
+// What the file is and whose is asked through `calls` (see system_calls.h), the system's own
+// when none; Windows takes none.
+SmallFile readSmallFile(const QString& path, qint64 limit, Links links = Links::Follow,
+                        const SystemCalls* calls = nullptr);
 
 }  // namespace zq::storage

@@ -9,7 +9,7 @@ namespace zq::storage {
 
 using windows::Handle;
 
-SmallFile readSmallFile(const QString& path, qint64 limit, Links links) {
+SmallFile readSmallFile(const QString& path, qint64 limit, Links links, const SystemCalls*) {
     if (path.isEmpty()) return {{}, FileResult(FileProblem::Missing, path)};
     const std::wstring name = windows::nativePath(path);
     // Backup semantics open a folder too, so that it is told apart from a missing file; with

@@ -192,6 +192,23 @@ FileResult makeFolder(const QString& path) {
     return {};
 }
 
+FileResult renameToNewName(const QString& from, const QString& to) {
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) ==
+        0)
+        return {};
+    // A file system that cannot refuse an existing name in one step: looked at first.
+    if (errno != EINVAL && errno != ENOSYS) return FileResult::fromSystemError(errno, to);
+#endif
+    struct stat st {};
+    if (::lstat(target.constData(), &st) == 0) return FileResult(FileProblem::Exists, to);
+    if (::rename(source.constData(), target.constData()) != 0)
+        return FileResult::fromSystemError(errno, to);
+    return {};
+}
+
 FileResult replaceFile(const QString& path, const QByteArray& bytes, const WriteOptions& options) {
     if (path.isEmpty()) return FileResult(FileProblem::Missing, path);
     QByteArray target = QFile::encodeName(path);

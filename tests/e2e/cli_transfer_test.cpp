@@ -7,6 +7,7 @@
 #include "editor/form_state.h"
 #include "files/configuration_file.h"
 #include "files/history.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/radio_on_pty.h"
 #include "tests/support/recording_prompter.h"
 
@@ -120,6 +121,27 @@ TEST_F(CliTransfer, WriteThenReadBackGivesTheSameRadio) {
     const QByteArray lines = trace.readAll();
     EXPECT_TRUE(lines.contains("> 57\n"));
     EXPECT_EQ(lines.count("> "), 10 + 73 * 12);
+}
+
+// A trace that cannot be kept never stops a write (a radio half-written would be worse than a
+// lost trace): the write and its verify run to their end, the message says that the radio was
+// written, and the status is 1, since the trace asked for is not there.
+TEST_F(CliTransfer, ATraceLostToAFullDiskIsToldWithoutHidingTheWrite) {
+    startRadio();
+    test_support::FullDisk disk;
+    const QString trace = disk.file(QStringLiteral("write.trace"));
+    disk.fill();
+    const CommandRun written =
+        run({"write", "--port", folder.file("radio"), "--verify",
+             QStringLiteral(ZQ_GOLDEN_DIR "/writable.zml"), "--trace", trace});
+    disk.empty();
+    EXPECT_EQ(written.code, cli::ExitCode::Failure) << written.err.toStdString();
+    EXPECT_TRUE(written.err.contains(QStringLiteral("zq572ctl write: the radio was written, but "
+                                                    "the trace %1 is incomplete: %2")
+                                         .arg(trace, disk.expectedReason())))
+        << written.err.toStdString();
+    EXPECT_TRUE(written.err.contains("verified, the radio holds what was written"))
+        << written.err.toStdString();
 }
 
 // "-": the configuration to write comes on standard input, the one read goes to standard output
