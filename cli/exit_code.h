@@ -10,12 +10,15 @@ enum class ExitCode : int {
     Different = 1,            // diff: the two files differ (diff has no other failure of its own)
     Usage = 2,                // unknown command, missing or extra arguments
     NoRadio = 3,              // the radio did not answer the handshake
-    AckMissing = 4,           // the radio did not acknowledge a block
+    AckMissing = 4,           // the radio did not acknowledge a block, or refused (0x15) one
+                              // that carries configuration
     FileRejected = 5,         // Open rejected the configuration file
     ValuesUnwritable = 5,     // write: the file holds a value the radio cannot hold, or no
                               // channel at all without --allow-empty; nothing was sent
     ScanSettingsInvalid = 6,  // the scan settings cannot be written to the radio
     VerifyMismatch = 7,       // write --verify: the radio does not hold what was written
+    VerifyIncomplete = 8,     // write --verify: the write went to its end, but the read-back
+                              // broke off, so whether the radio holds it is not known
     // Stopped by a signal, as a shell numbers it (128 + the signal); main() then ends the
     // program by that signal, once the port is closed and the terminal restored.
     StoppedByInterrupt = 130,  // Ctrl+C (SIGINT)
