@@ -135,6 +135,9 @@ class MainWindow::TransferView final : public transfer::TransferObserver {
     void showFailure(const QString& message) override {
         window_.setup_.prompter.tell(message, editor::kSystemTitle, editor::MessageIcon::Warning);
     }
+    void showNote(const QString& message) override {
+        window_.setup_.prompter.tell(message, editor::kSystemTitle, editor::MessageIcon::None);
+    }
 
   private:
     MainWindow& window_;

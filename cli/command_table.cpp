@@ -44,7 +44,8 @@ constexpr std::array kCommands{
             "--port DEVICE [--port DEVICE...] FILE.zml [--verify] [--allow-empty] [--force] "
             "[--trace FILE]",
             "writes the configuration of FILE.zml into the radio on DEVICE, or into every radio "
-            "at once; --verify reads it back and lists what differs (exit status 7). A value the "
+            "at once; --verify reads it back and lists what differs (exit status 7; 9 when the "
+            "read-back breaks off after a complete write). A value the "
             "radio cannot hold is refused (exit status 5), and so is a file without any channel, "
             "which would empty the radio, unless --allow-empty is given or it is confirmed on the "
             "terminal. A file a read kept with codes it could not decode (see read) is refused "
@@ -98,10 +99,10 @@ void printUsage(QTextStream& stream) {
                << '\n';
     stream
         << "\nExit status: 0 success, 1 failure (for diff: the files differ), 2 usage error, 3 no "
-           "radio,\n4 acknowledgement missing, 5 file rejected (or refused for writing), 6 scan "
-           "settings invalid,\n7 write --verify found the radio holding something else, 8 read "
-           "found "
-           "codes it could\nnot decode (the file and the history are written).\n";
+           "radio,\n4 acknowledgement missing or a block refused, 5 file rejected (or refused for "
+           "writing),\n6 scan settings invalid, 7 write --verify found the radio holding something "
+           "else,\n8 read found codes it could not decode (the file and the history are written),\n"
+           "9 write --verify could not read the radio back (the write itself completed).\n";
 }
 
 void printCommandUsage(QTextStream& stream, const Command& command) {

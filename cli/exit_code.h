@@ -10,7 +10,8 @@ enum class ExitCode : int {
     Different = 1,            // diff: the two files differ (diff has no other failure of its own)
     Usage = 2,                // unknown command, missing or extra arguments
     NoRadio = 3,              // the radio did not answer the handshake
-    AckMissing = 4,           // the radio did not acknowledge a block
+    AckMissing = 4,           // the radio did not acknowledge a block, or refused (0x15) one
+                              // that carries configuration
     FileRejected = 5,         // Open rejected the configuration file
     ValuesUnwritable = 5,     // write: the file holds a value the radio cannot hold, or no
                               // channel at all without --allow-empty; nothing was sent
@@ -20,6 +21,8 @@ enum class ExitCode : int {
     // file and the history (with the radio's raw memory) were written, the codes told on stderr.
     // Distinct from 0 so that a script never passes such a file on as a radio's true copy.
     CodesUndecoded = 8,
+    VerifyIncomplete = 9,     // write --verify: the write went to its end, but the read-back
+                              // broke off, so whether the radio holds it is not known
     // Stopped by a signal, as a shell numbers it (128 + the signal); main() then ends the
     // program by that signal, once the port is closed and the terminal restored.
     StoppedByInterrupt = 130,  // Ctrl+C (SIGINT)

@@ -15,6 +15,7 @@
 #include "editor/form_state.h"
 #include "files/configuration_file.h"
 #include "fleet/fleet_run.h"
+#include "fleet/radio_outcome_text.h"
 #include "link/port_check_text.h"
 #include "storage/stream_file.h"
 #include "workbench/radio_workbench.h"
@@ -163,6 +164,11 @@ ExitCode runFleetCommand(CommandContext& context, const RadioOptions& options,
     for (const fleet::FleetRadio& radio : radios)
         for (const QString& line : radio.outcome.differences)
             context.out << radio.port << ": " << line << '\n';
+    // What one radio would print on stderr beyond its row: the blocks it refused, the read-back's
+    // message, notes.
+    for (const fleet::FleetRadio& radio : radios)
+        for (const QString& line : fleet::outcomeDetails(radio.outcome))
+            context.err << radio.port << ": " << line << '\n';
     for (const fleet::FleetRadio& radio : radios) {
         const QString advice =
             radio.portError.isEmpty()

@@ -77,6 +77,7 @@ ExitCode exitCodeOf(transfer::TransferResult result) {
         case transfer::TransferResult::NoRadio:
             return ExitCode::NoRadio;
         case transfer::TransferResult::ConnectionError:
+        case transfer::TransferResult::BlocksRefused:
             return ExitCode::AckMissing;
         case transfer::TransferResult::ValuesUnwritable:
             return ExitCode::ValuesUnwritable;
@@ -85,6 +86,8 @@ ExitCode exitCodeOf(transfer::TransferResult result) {
 }
 
 ExitCode exitCodeOf(const fleet::RadioOutcome& outcome) {
+    // The radio was written; only the verify could not tell.
+    if (outcome.verifyIncomplete) return ExitCode::VerifyIncomplete;
     if (outcome.result != transfer::TransferResult::Success) return exitCodeOf(outcome.result);
     return outcome.differences.isEmpty() ? ExitCode::Success : ExitCode::VerifyMismatch;
 }

@@ -52,6 +52,7 @@ class TransferStop {
             return !stop_.stopNow() && inner_.sendByte(byte);
         }
         QByteArray takeAll() override { return stop_.stopNow() ? QByteArray() : inner_.takeAll(); }
+        void note(const QString& text) override { inner_.note(text); }
 
       private:
         TransferStop& stop_;
@@ -84,6 +85,9 @@ class TransferStop {
         void hideProgress() override;
         void showFailure(const QString& message) override {
             if (stop_.stoppedBy_ == 0) next_.showFailure(message);
+        }
+        void showNote(const QString& message) override {
+            if (stop_.stoppedBy_ == 0) next_.showNote(message);
         }
 
       private:

@@ -40,6 +40,7 @@ class RadioView final : public transfer::TransferObserver {
     void hideProgress() override { fleet_.radioProgress(radio_, 0, 0); }
     // Kept in the outcome and given with the radio's result.
     void showFailure(const QString&) override {}
+    void showNote(const QString&) override {}
 
   private:
     FleetObserver& fleet_;
@@ -59,6 +60,7 @@ class StoppableLink final : public link::SerialLink {
     void setPortNumber(int n) override { inner_.setPortNumber(n); }
     bool sendByte(std::uint8_t byte) override { return !stop_ && inner_.sendByte(byte); }
     QByteArray takeAll() override { return stop_ ? QByteArray() : inner_.takeAll(); }
+    void note(const QString& text) override { inner_.note(text); }
 
   private:
     link::SerialLink& inner_;

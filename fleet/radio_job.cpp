@@ -13,29 +13,58 @@ namespace zq::fleet {
 
 namespace {
 
-// Passes everything on to the caller's observer and keeps the failure's message for the
-// outcome, so that a fleet's table can give each radio's own. Why there are three observers on
-// a radio's way: FleetObserver in fleet_run.h.
+// Passes everything on to the caller's observer and keeps the failure's messages and the notes
+// for the outcome, so that a fleet's table can give each radio's own. Why there are three
+// observers on a radio's way: FleetObserver in fleet_run.h.
 class FailureKeeper final : public transfer::TransferObserver {
   public:
-    FailureKeeper(transfer::TransferObserver& next, QString& failure)
-        : next_(next), failure_(failure) {}
+    FailureKeeper(transfer::TransferObserver& next, RadioOutcome& outcome)
+        : next_(next), outcome_(outcome) {}
 
     void setWindowEnabled(bool enabled) override { next_.setWindowEnabled(enabled); }
     void setStatusText(const QString& text) override { next_.setStatusText(text); }
     void showProgress(int maximum) override { next_.showProgress(maximum); }
     void setProgress(int value) override { next_.setProgress(value); }
     void hideProgress() override { next_.hideProgress(); }
-    // The first message names the failure; a following one only adds advice to it.
+    // The first line of the first message names the failure; every further line adds to it.
     void showFailure(const QString& message) override {
-        // A message's further lines are advice; its first names the failure.
-        if (failure_.isEmpty()) failure_ = message.section(u'\n', 0, 0);
+        QStringList lines = message.split(u'\n');
+        if (outcome_.failure.isEmpty()) outcome_.failure = lines.takeFirst();
+        outcome_.failureDetails << lines;
         next_.showFailure(message);
+    }
+    void showNote(const QString& message) override {
+        outcome_.notes << message.split(u'\n');
+        next_.showNote(message);
     }
 
   private:
     transfer::TransferObserver& next_;
-    QString& failure_;
+    RadioOutcome& outcome_;
+};
+
+// The read-back of a verify: its failure is shown behind the line that the write itself went to
+// its end, at the moment the read finds it, so that the user knows the radio was written and
+// only the verify could not tell.
+class ReadBackView final : public transfer::TransferObserver {
+  public:
+    explicit ReadBackView(transfer::TransferObserver& next) : next_(next) {}
+
+    void setWindowEnabled(bool enabled) override { next_.setWindowEnabled(enabled); }
+    void setStatusText(const QString& text) override { next_.setStatusText(text); }
+    void showProgress(int maximum) override { next_.showProgress(maximum); }
+    void setProgress(int value) override { next_.setProgress(value); }
+    void hideProgress() override { next_.hideProgress(); }
+    void showFailure(const QString& message) override {
+        // Each line is a text of its own, shown through the translation line by line.
+        next_.showFailure(told_ ? message : transfer::kVerifyIncompleteText + u'\n' + message);
+        told_ = true;
+    }
+    void showNote(const QString& message) override { next_.showNote(message); }
+
+  private:
+    transfer::TransferObserver& next_;
+    bool told_ = false;
 };
 
 void keep(files::History* history, const model::RadioConfiguration& config,
@@ -63,7 +92,7 @@ RadioOutcome runRadioJob(const RadioJob& job, link::LinkSession& session,
                          link::PortSelection& ports, transfer::TransferObserver& observer,
                          files::History* history, const QString& port) {
     RadioOutcome outcome;
-    FailureKeeper shown(observer, outcome.failure);
+    FailureKeeper shown(observer, outcome);
     if (job.task == RadioTask::Read) {
         transfer::RadioRead read = transfer::readFromRadio(session, ports, shown);
         outcome.result = read.result;
@@ -92,9 +121,13 @@ RadioOutcome runRadioJob(const RadioJob& job, link::LinkSession& session,
     outcome.result = transfer::writeToRadio(job.configuration, session, ports, shown);
     if (outcome.result != transfer::TransferResult::Success || !job.verify) return outcome;
 
-    const transfer::RadioRead readBack = transfer::readFromRadio(session, ports, shown);
+    ReadBackView readBackView(shown);
+    const transfer::RadioRead readBack = transfer::readFromRadio(session, ports, readBackView);
     outcome.result = readBack.result;
-    if (readBack.result != transfer::TransferResult::Success) return outcome;
+    if (readBack.result != transfer::TransferResult::Success) {
+        outcome.verifyIncomplete = true;
+        return outcome;
+    }
     outcome.verified = true;
     const codec::RadioReplies expected = transfer::expectedReadBack(job.configuration);
     outcome.differences = editor::verificationReport(

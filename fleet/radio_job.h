@@ -31,10 +31,21 @@ struct RadioJob {
 // How one radio's job ended.
 struct RadioOutcome {
     // The read's or the write's result; for a write that was verified, the read-back's when it
-    // broke off (a radio that stopped answering is told as such, never as a difference).
+    // broke off (a radio that stopped answering is told as such, never as a difference; see
+    // verifyIncomplete).
     transfer::TransferResult result = transfer::TransferResult::NoRadio;
-    // The message the transfer showed, when it failed: the same as for a single radio.
+    // The first line of the message the transfer showed, when it failed: the same as for a
+    // single radio.
     QString failure;
+    // The further lines of the failure's messages, in the order shown: which blocks the radio
+    // refused, that it holds a partial configuration (kPartialWriteText), the read-back's own
+    // message.
+    QStringList failureDetails;
+    // Notes of a transfer, whether it failed or not (blocks without configuration refused).
+    QStringList notes;
+    // A write that went to its end, with a verify whose read-back did not: what the radio holds
+    // is not known. `result` is then the read-back's.
+    bool verifyIncomplete = false;
     // A write that was read back to its end; `differences` then says by channel and setting
     // where the radio does not hold what was written (empty: it holds it all).
     bool verified = false;

@@ -827,6 +827,34 @@
         <source>对讲机的原始数据保存在：%1</source>
         <translation>The radio&apos;s raw memory is kept in: %1</translation>
     </message>
+    <message>
+        <source>%1 接收/发射频率</source>
+        <translation>%1 receive/transmit frequency</translation>
+    </message>
+    <message>
+        <source>%1 亚音、繁忙锁定与尾音消除</source>
+        <translation>%1 tones, busy lock and tail elimination</translation>
+    </message>
+    <message>
+        <source>扫描信道列表</source>
+        <translation>scan channel list</translation>
+    </message>
+    <message>
+        <source>对讲机拒绝了这些块（回答 0x15），其中的配置可能没有写入：</source>
+        <translation>The radio refused these blocks (answered 0x15); what they hold may not have been written:</translation>
+    </message>
+    <message>
+        <source>对讲机拒绝了这些不带配置的块（回答 0x15）：</source>
+        <translation>The radio refused these blocks, which hold no configuration (answered 0x15):</translation>
+    </message>
+    <message>
+        <source>它们可能是对讲机保护的区域；写入的配置不受影响。</source>
+        <translation>They may be areas the radio protects; the configuration written is not affected.</translation>
+    </message>
+    <message>
+        <source>写频已完成，但写频后校验没有读完。</source>
+        <translation>The write completed, but the read-back to verify it broke off.</translation>
+    </message>
 </context>
 <context>
     <name>zq::app::AboutDialog</name>

@@ -70,4 +70,9 @@ QByteArray TracingLink::takeAll() {
     return bytes;
 }
 
+void TracingLink::note(const QString& text) {
+    inner_.note(text);
+    trace_.note(text);
+}
+
 }  // namespace zq::link

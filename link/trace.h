@@ -49,7 +49,8 @@ class Trace {
 };
 
 // A link that records its traffic in a Trace and otherwise passes everything through. Bytes the
-// inner link could not send are noted as such; empty takes are recorded as a bare "<".
+// inner link could not send are noted as such; empty takes are recorded as a bare "<"; notes
+// become "#" lines.
 class TracingLink final : public SerialLink {
   public:
     TracingLink(SerialLink& inner, Trace& trace);
@@ -60,6 +61,7 @@ class TracingLink final : public SerialLink {
     void setPortNumber(int n) override { inner_.setPortNumber(n); }
     bool sendByte(std::uint8_t byte) override;
     QByteArray takeAll() override;
+    void note(const QString& text) override;
 
   private:
     SerialLink& inner_;

@@ -188,7 +188,8 @@ TEST_F(WindowTransferTest, TheWindowsReadKeepsWhatTheCommandLinesReadKeeps) {
 }
 
 // "写频后校验": off until chosen and remembered; a write is then read back and compared, and a
-// radio that stops answering during the read-back is told as such, not as a difference.
+// radio that stops answering during the read-back is told as such, not as a difference, behind
+// the line that the write itself completed.
 TEST_F(WindowTransferTest, VerifyAfterWriteReadsBackAndTellsTheOutcome) {
     auto* verify = w->find<QAction>(QStringLiteral("toolsVerify"));
     EXPECT_FALSE(verify->isChecked());
@@ -209,17 +210,23 @@ TEST_F(WindowTransferTest, VerifyAfterWriteReadsBackAndTellsTheOutcome) {
             radio.stop();
     });
     w->window->writeToRadio();
-    EXPECT_EQ(w->prompter.texts(), std::vector<QString>{transfer::kConnectionErrorText});
+    // The write itself went to its end: the user is told so before the read's own message.
+    EXPECT_EQ(w->prompter.texts(), std::vector<QString>{transfer::kVerifyIncompleteText + u'\n' +
+                                                        transfer::kConnectionErrorText});
     EXPECT_TRUE(w->window->isEnabled());
 }
 
 // "批量写频...": the ticked radios are written at once with the window's configuration, each
-// row showing its own end; a radio that is off does not hold up the other, the window is
-// disabled while they run and its own port, let go meanwhile, is open again afterwards.
+// row showing its own end; a radio that is off does not hold up the others, one that stops
+// answering mid-write says it is half-written, the window is disabled while they run and its
+// own port, let go meanwhile, is open again afterwards.
 TEST_F(WindowTransferTest, FleetWriteShowsEachRadiosEndAndFreesTheWindowAfterwards) {
     RadioOnPty off;
     off.emulator().setFaults({.silent = true});
     ASSERT_EQ(off.start(folder.file(QStringLiteral("off"))), QString());
+    RadioOnPty half;
+    half.emulator().setFaults({.stopAfterBlock = 30});
+    ASSERT_EQ(half.start(folder.file(QStringLiteral("half"))), QString());
     w->window->setVerifyAfterWrite(true);
     openPreparedFile();
 
@@ -230,7 +237,7 @@ TEST_F(WindowTransferTest, FleetWriteShowsEachRadiosEndAndFreesTheWindowAfterwar
         dialog.show();
         auto* device = dialog.findChild<QLineEdit*>(QStringLiteral("fleetDevice"));
         auto* add = dialog.findChild<QPushButton*>(QStringLiteral("fleetAdd"));
-        for (const char* name : {"radio", "off"}) {
+        for (const char* name : {"radio", "off", "half"}) {
             device->setText(folder.file(QString::fromLatin1(name)));
             QTest::mouseClick(add, Qt::LeftButton);
         }
@@ -243,14 +250,15 @@ TEST_F(WindowTransferTest, FleetWriteShowsEachRadiosEndAndFreesTheWindowAfterwar
         QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("fleetStart")),
                           Qt::LeftButton);
         auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("fleetPorts"));
-        for (int row = table->rowCount() - 2; row < table->rowCount(); ++row)
+        for (int row = table->rowCount() - 3; row < table->rowCount(); ++row)
             results.push_back(table->item(row, 4)->text());
         savePicture(dialog, QStringLiteral("fleet-write"));
     };
     w->find<QAction>(QStringLiteral("toolsFleetWrite"))->trigger();
 
-    EXPECT_EQ(results,
-              (std::vector<QString>{QStringLiteral("写频完成，校验通过"), transfer::kNoRadioText}));
+    EXPECT_EQ(results, (std::vector<QString>{
+                           QStringLiteral("写频完成，校验通过"), transfer::kNoRadioText,
+                           transfer::kConnectionErrorText + u' ' + transfer::kPartialWriteText}));
     EXPECT_TRUE(windowDisabledMeanwhile);
     EXPECT_TRUE(closeRefusedMeanwhile);
     EXPECT_TRUE(w->window->menuBar()->isEnabled());

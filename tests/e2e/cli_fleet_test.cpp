@@ -114,19 +114,38 @@ TEST_P(CliFleet, EveryRadioEndsOnItsOwnAndTheFirstFailureGivesTheStatus) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ThreeRadios, CliFleet,
-                         ::testing::Values(FleetCase{"WriteOneRefusesABlock",
-                                                     true,
-                                                     1,
-                                                     {.nakAtBlock = 20},
-                                                     cli::ExitCode::AckMissing,
-                                                     QStringLiteral("连接错误,请重试!")},
-                                           FleetCase{"ReadOneSwitchedOff",
-                                                     false,
-                                                     2,
-                                                     {.silent = true},
-                                                     cli::ExitCode::NoRadio,
-                                                     QStringLiteral("未连接对讲机!")}),
-                         [](const auto& tested) { return std::string(tested.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    ThreeRadios, CliFleet,
+    ::testing::Values(FleetCase{"WriteOneRefusesABlock",
+                                true,
+                                1,
+                                {.nakAtBlock = 20},
+                                cli::ExitCode::AckMissing,
+                                QStringLiteral("连接错误,请重试! "
+                                               "对讲机中现在只有写入了一部分"
+                                               "的配置，请重新写频。")},
+                      FleetCase{"WriteOneStopsAnsweringMidWrite",
+                                true,
+                                0,
+                                {.stopAfterBlock = 30},
+                                cli::ExitCode::AckMissing,
+                                QStringLiteral("连接错误,请重试! "
+                                               "对讲机中现在只有写入了一部分"
+                                               "的配置，请重新写频。")},
+                      // Written to the end; only the verify's read-back
+                      // broke off.
+                      FleetCase{"WriteOneBreaksOffInTheReadBack",
+                                true,
+                                2,
+                                {.shortAtBlock = 3},
+                                cli::ExitCode::VerifyIncomplete,
+                                QStringLiteral("写频已完成，但写频后校验没有读完。")},
+                      FleetCase{"ReadOneSwitchedOff",
+                                false,
+                                2,
+                                {.silent = true},
+                                cli::ExitCode::NoRadio,
+                                QStringLiteral("未连接对讲机!")}),
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace

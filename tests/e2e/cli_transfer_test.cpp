@@ -249,6 +249,19 @@ TEST_F(CliTransfer, VerifyAfterWriteFindsAChangedByte) {
     }
 }
 
+// A verify whose read-back breaks off after a complete write says that the write completed,
+// then the read's own message; status 9, neither a mismatch nor a radio left half-written.
+TEST_F(CliTransfer, AVerifyWhoseReadBackBreaksOffSaysTheWriteCompleted) {
+    startRadio({.shortAtBlock = 3});  // a write's answer there is not required
+    const CommandRun written = run({"write", "--port", folder.file("radio"),
+                                    QStringLiteral(ZQ_GOLDEN_DIR "/writable.zml"), "--verify"});
+    EXPECT_EQ(written.code, cli::ExitCode::VerifyIncomplete);
+    EXPECT_EQ(toInt(written.code), 8);
+    EXPECT_EQ(written.err, QString::fromUtf8("写频已完成，但写频后校验没有读完。\n"
+                                             "连接错误,请重试!\n"));
+    EXPECT_TRUE(written.out.isEmpty());
+}
+
 // A byte no field shows (a channel's step flag): the headline once, then the channel, the
 // address and both values, all in the order a reader takes them.
 TEST_F(CliTransfer, VerifyNamesAChangedByteUnderOneHeadline) {
