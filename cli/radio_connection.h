@@ -36,6 +36,9 @@ class RadioConnection {
     // transfer's view. Called before the first conversation.
     TransferStop& catchStopSignals(TerminalProgress& progress, QTextStream& err);
 
+    // Why the trace has a gap (its reader went away, the disk is full); empty while it is whole.
+    QString traceError() const { return trace_ ? trace_->error() : QString(); }
+
     workbench::RadioWorkbench& workbench() { return workbench_; }
     // The view to give the workbench: the one given to catchStopSignals, through its stop.
     transfer::TransferObserver& observer();

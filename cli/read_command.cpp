@@ -11,6 +11,8 @@
 #include "radio_options.h"
 #include "single_radio.h"
 
+#include <cerrno>
+
 namespace zq::cli {
 
 ExitCode runRead(CommandContext& context) {
@@ -42,20 +44,26 @@ ExitCode runRead(CommandContext& context) {
     const fleet::RadioJob job{fleet::RadioTask::Read};
     if (!options->outDir.isEmpty()) return runFleetCommand(context, *options, job);
 
-    const std::variant<fleet::RadioOutcome, ExitCode> ran = runSingleRadio(context, *options, job);
+    bool traceLost = false;
+    const std::variant<fleet::RadioOutcome, ExitCode> ran =
+        runSingleRadio(context, *options, job, traceLost);
     if (const ExitCode* ended = std::get_if<ExitCode>(&ran)) return *ended;
     const fleet::RadioOutcome& read = std::get<fleet::RadioOutcome>(ran);
     if (read.result != transfer::TransferResult::Success) return exitCodeOf(read.result);
     CliPrompter prompter(context.err);
     editor::FormState form(prompter);
     form.applyRadioReplies(read.replies);
-    if (isStandardStream(options->out))
-        return writeStandardOutput(context, files::encodeConfiguration(form.configuration()))
-                   ? ExitCode::Success
-                   : ExitCode::Failure;
-    return files::saveConfiguration(form, options->out) == files::SaveResult::Saved
-               ? ExitCode::Success
-               : ExitCode::Failure;
+    // What was read is kept even when its trace was not.
+    bool saved = false;
+    if (isStandardStream(options->out)) {
+        saved = writeStandardOutput(context, files::encodeConfiguration(form.configuration()));
+        // A reader that went away, a full device: the radio's configuration is not where asked.
+        if (!saved)
+            context.err << "zq572ctl read: cannot write standard output: " << qt_error_string(errno)
+                        << '\n';
+    } else
+        saved = files::saveConfiguration(form, options->out) == files::SaveResult::Saved;
+    return keptTrace(saved ? ExitCode::Success : ExitCode::Failure, traceLost);
 }
 
 }  // namespace zq::cli

@@ -2,6 +2,7 @@
 #include "single_radio.h"
 
 #include "console.h"
+#include "file_arguments.h"
 #include "history_keeping.h"
 #include "radio_connection.h"
 #include "terminal_progress.h"
@@ -10,7 +11,8 @@ namespace zq::cli {
 
 std::variant<fleet::RadioOutcome, ExitCode> runSingleRadio(CommandContext& context,
                                                            const RadioOptions& options,
-                                                           const fleet::RadioJob& job) {
+                                                           const fleet::RadioJob& job,
+                                                           bool& traceLost) {
     const bool reading = job.task == fleet::RadioTask::Read;
     RadioConnection connection(options.ports.front(), context.settingsFolder,
                                historyFolderOf(context));
@@ -31,6 +33,13 @@ std::variant<fleet::RadioOutcome, ExitCode> runSingleRadio(CommandContext& conte
                 : *workbench.write(job.configuration, job.verify, connection.observer());
     progress.hideProgress();
     tellHistoryError(context, outcome.historyError);
+    if (const QString traceError = connection.traceError(); !traceError.isEmpty()) {
+        traceLost = true;
+        context.err << (reading ? "zq572ctl read" : "zq572ctl write") << ": cannot write the trace "
+                    << outputName(options.trace) << ": " << traceError << "; the "
+                    << (reading ? "read" : "write")
+                    << " went on without it, and the trace lacks everything after that\n";
+    }
     if (stop.stoppedBy() != 0) {
         stop.tellStopped();
         return exitCodeOfSignal(stop.stoppedBy());

@@ -64,15 +64,17 @@ ExitCode runWrite(CommandContext& context) {
     }
     if (options->ports.size() > 1) return runFleetCommand(context, *options, job);
 
-    const std::variant<fleet::RadioOutcome, ExitCode> ran = runSingleRadio(context, *options, job);
+    bool traceLost = false;
+    const std::variant<fleet::RadioOutcome, ExitCode> ran =
+        runSingleRadio(context, *options, job, traceLost);
     if (const ExitCode* ended = std::get_if<ExitCode>(&ran)) return *ended;
     // A radio that stops answering while it is read back is told by the read's own message and
     // status, never as a mismatch.
     const fleet::RadioOutcome& outcome = std::get<fleet::RadioOutcome>(ran);
-    if (!outcome.verified) return exitCodeOf(outcome);
+    if (!outcome.verified) return keptTrace(exitCodeOf(outcome), traceLost);
     if (outcome.differences.isEmpty()) {
         context.err << "zq572ctl write: verified, the radio holds what was written\n";
-        return ExitCode::Success;
+        return keptTrace(ExitCode::Success, traceLost);
     }
     // The headline and its lines go to one stream, so that nothing can come between them or
     // print them in another order.

@@ -35,9 +35,11 @@ QString Trace::hexBytes(QByteArrayView bytes) {
 
 void Trace::write(char marker, QStringView text) {
     const QString line = formatLine(ticksBetween(start_, clock_.tickCount()), marker, text);
-    out_.write(line.toUtf8() + '\n');
+    const QByteArray bytes = line.toUtf8() + '\n';
+    bool written = out_.write(bytes) == bytes.size();
     // A trace is read after something went wrong; keep it on disk line by line.
-    if (auto* file = qobject_cast<QFileDevice*>(&out_)) file->flush();
+    if (auto* file = qobject_cast<QFileDevice*>(&out_)) written = file->flush() && written;
+    if (!written && error_.isEmpty()) error_ = out_.errorString();
 }
 
 TracingLink::TracingLink(SerialLink& inner, Trace& trace) : inner_(inner), trace_(trace) {}

@@ -32,6 +32,10 @@ class Trace {
     void fromRadio(QByteArrayView bytes);
     void note(QStringView text);
 
+    // Why a line could not be written (a reader that went away, a full disk); empty while every
+    // line was. The first reason is kept: the trace has a gap from there on.
+    const QString& error() const { return error_; }
+
     // One line as written, without its line end; `marker` is '>', '<' or '#'.
     static QString formatLine(std::uint32_t elapsedMs, char marker, QStringView text);
     static QString hexBytes(QByteArrayView bytes);
@@ -42,6 +46,7 @@ class Trace {
     QIODevice& out_;
     const Clock& clock_;
     std::uint32_t start_;
+    QString error_;
 };
 
 // A link that records its traffic in a Trace and otherwise passes everything through. Bytes the
