@@ -1014,6 +1014,12 @@
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>服务登录文件已损坏，所有登录都被拒绝：%1
+请用 zq572ctl service-password 重新设置密码。</source>
+        <translation>The service login file is damaged; every login is refused: %1
+Set a new password with zq572ctl service-password.</translation>
+    </message>
 </context>
 <context>
     <name>zq::app::MainWindow</name>
@@ -1196,6 +1202,14 @@
 选择“取消”将放弃这些修改。</source>
         <translation>Changes that were not saved when the program last ended have been kept. Restore them?
 Cancel discards them.</translation>
+    </message>
+    <message>
+        <source>时间不明</source>
+        <translation>at an unknown time</translation>
+    </message>
+    <message>
+        <source>上次程序结束时，写频在 %1 被中断。</source>
+        <translation>When the program last ended, a write to the radio was broken off (%1).</translation>
     </message>
 </context>
 <context>
