@@ -52,7 +52,8 @@ constexpr std::array kCommands{
             false, runHistory},
     Command{"service-password", "[--user NAME]",
             "sets the service-mode login's password (asked twice on the terminal, or one line "
-            "from standard input)",
+            "from standard input; at most 1024 bytes). NAME: at most 64 characters, no control "
+            "characters, no blank at either end",
             false, runServicePassword},
 };
 
@@ -95,7 +96,8 @@ void printUsage(QTextStream& stream) {
     stream
         << "\nExit status: 0 success, 1 failure (for diff: the files differ), 2 usage error, 3 no "
            "radio,\n4 acknowledgement missing, 5 file rejected (or refused for writing), 6 scan "
-           "settings invalid,\n7 write --verify found the radio holding something else.\n";
+           "settings invalid,\n7 write --verify found the radio holding something else; "
+           "stopped by a signal:\n129 SIGHUP, 130 Ctrl+C, 131 Ctrl+\\ (SIGQUIT), 143 SIGTERM.\n";
 }
 
 void printCommandUsage(QTextStream& stream, const Command& command) {
