@@ -115,7 +115,7 @@ void LoginDialog::checkCredentials() {
     // No password opens a damaged file; saying the password is wrong would send the technician
     // guessing.
     if (credentials_.source() == service::ServiceCredentials::Source::Damaged) {
-        prompter_.tell(tr("服务登录文件已损坏，所有登录都被拒绝：%1\n请用 zq572ctl "
+        prompter_.tell(tr("服务登录文件已损坏，所有登录都被拒绝：\n%1\n请用 zq572ctl "
                           "service-password 重新设置密码。")
                            .arg(QDir::toNativeSeparators(credentials_.path())),
                        QStringLiteral(QT_TRANSLATE_NOOP("zq572", "登录")),

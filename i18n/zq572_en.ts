@@ -1015,9 +1015,11 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>服务登录文件已损坏，所有登录都被拒绝：%1
+        <source>服务登录文件已损坏，所有登录都被拒绝：
+%1
 请用 zq572ctl service-password 重新设置密码。</source>
-        <translation>The service login file is damaged; every login is refused: %1
+        <translation>The service login file is damaged; every login is refused:
+%1
 Set a new password with zq572ctl service-password.</translation>
     </message>
 </context>
