@@ -6,6 +6,7 @@
 //     zq572 --help | --version
 
 #include "app/artwork.h"
+#include "app/end_requests.h"
 #include "app/help_window.h"
 #include "app/main_window.h"
 #include "app/message_box_prompter.h"
@@ -165,6 +166,21 @@ int main(int argc, char** argv) {
             : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)};
 
     std::unique_ptr<MainWindow> window;
+    // A logout, a closed terminal or a system going down ends the window the way its close box
+    // would, but without leaving a write half-done; before there is a window, nothing is lost.
+    zq::app::EndRequests endRequests;
+    QObject::connect(&endRequests, &zq::app::EndRequests::signalled, &app, [&window] {
+        if (window)
+            window->endOnSignal();
+        else
+            QCoreApplication::exit(0);
+    });
+    QObject::connect(
+        &endRequests, &zq::app::EndRequests::sessionEnding, &app,
+        [&window] {
+            if (window) window->keepForSessionEnd();
+        },
+        Qt::DirectConnection);
     const auto showMainWindow = [&] {
         window = std::make_unique<MainWindow>(setup);
         boxes.setParent(window.get());
@@ -178,9 +194,15 @@ int main(int argc, char** argv) {
         if (takingScreenshot) return;
         if (!filesGiven.isEmpty()) {
             const QString path = QFileInfo(filesGiven.front()).absoluteFilePath();
-            QTimer::singleShot(0, window.get(), [&window, path] { window->openFileAt(path); });
+            QTimer::singleShot(0, window.get(), [&window, path] {
+                window->tellEarlierPartialWrite();
+                window->openFileAt(path);
+            });
         } else {
-            QTimer::singleShot(0, window.get(), [&window] { window->offerRecovery(); });
+            QTimer::singleShot(0, window.get(), [&window] {
+                window->tellEarlierPartialWrite();
+                window->offerRecovery();
+            });
         }
     };
 

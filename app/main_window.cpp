@@ -124,15 +124,28 @@ class MainWindow::TransferView final : public transfer::TransferObserver {
   public:
     explicit TransferView(MainWindow& window) : window_(window) {}
     void setWindowEnabled(bool enabled) override { window_.setEnabled(enabled); }
-    void setStatusText(const QString& text) override { window_.status_->setText(shownText(text)); }
+    void setStatusText(const QString& text) override {
+        // The write's status goes up once the radio has answered, just before its first block.
+        window_.writingBlocks_ = text == transfer::kWritingStatus;
+        window_.status_->setText(shownText(text));
+    }
     void showProgress(int maximum) override {
         window_.progress_->show();
         window_.progress_->setRange(0, maximum);
         window_.progress_->setValue(0);
     }
     void setProgress(int value) override { window_.progress_->setValue(value); }
-    void hideProgress() override { window_.progress_->hide(); }
+    void hideProgress() override {
+        window_.progress_->hide();
+        window_.writingBlocks_ = false;
+    }
     void showFailure(const QString& message) override {
+        // The program is ending: nobody is left to answer a box, and a write broken off is told
+        // at the next start instead.
+        if (window_.endAfterConversation_) {
+            if (window_.writingBlocks_) window_.keepPartialWriteMarker();
+            return;
+        }
         window_.setup_.prompter.tell(message, editor::kSystemTitle, editor::MessageIcon::Warning);
     }
     void showNote(const QString& message) override {
@@ -163,6 +176,7 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent)
     layout->addWidget(panelsArea_, 1);
     layout->addWidget(buildStatusRow(central));
     setCentralWidget(central);
+    workbench_.routeConversationsThrough(stoppable_, stoppable_.clock());
     buildMenus();
     buildToolbar();
     view_.showAll(form_);
@@ -492,7 +506,9 @@ void MainWindow::printReport() {
 // does; the history keeps what the radio holds, as zq572ctl's read does.
 transfer::TransferResult MainWindow::readFromRadio() {
     TransferView view(*this);
+    conversation_ = Conversation::Read;
     const std::optional<fleet::RadioOutcome> read = workbench_.read(view);
+    conversation_ = Conversation::None;
     if (!read) return transfer::TransferResult::NoRadio;
     if (read->result == transfer::TransferResult::Success)
         change([&] { form_.applyRadioReplies(read->replies); });
@@ -511,11 +527,13 @@ transfer::TransferResult MainWindow::writeToRadio() {
     if (workbench_.busy()) return transfer::TransferResult::NoRadio;
     if (!writeAdmitted()) return transfer::TransferResult::ValuesUnwritable;
     TransferView view(*this);
+    conversation_ = Conversation::Write;
     const std::optional<fleet::RadioOutcome> outcome =
         workbench_.write(form_.configuration(), verifyAfterWrite(), view);
+    conversation_ = Conversation::None;
     if (!outcome) return transfer::TransferResult::NoRadio;
     tellHistoryFailure(outcome->historyError);
-    if (outcome->verified) tellVerification(outcome->differences);
+    if (outcome->verified && !endAfterConversation_) tellVerification(outcome->differences);
     afterTransfer();
     return outcome->result;
 }
@@ -533,7 +551,7 @@ bool MainWindow::writeAdmitted() {
 // A history that cannot be written never stops a read or a write; the user is told once in a
 // run where it failed.
 void MainWindow::tellHistoryFailure(const QString& error) {
-    if (error.isEmpty() || historyFailureTold_) return;
+    if (error.isEmpty() || historyFailureTold_ || endAfterConversation_) return;
     historyFailureTold_ = true;
     setup_.prompter.tell(tr("历史记录无法保存：%1").arg(error), editor::kSystemTitle,
                          editor::MessageIcon::Warning);
@@ -636,8 +654,13 @@ std::vector<fleet::FleetRadio> MainWindow::writeFleet(const QStringList& ports,
     if (workbench_.busy() || ports.isEmpty()) return {};
     if (!writeAdmitted()) return {};
     setWorkingAreaEnabled(false);
-    const workbench::FleetRun run = workbench_.runFleet(
-        {fleet::RadioTask::Write, form_.configuration(), verifyAfterWrite()}, ports, observer);
+    conversation_ = Conversation::Fleet;
+    fleetStop_ = false;
+    const workbench::FleetRun run =
+        workbench_.runFleet({fleet::RadioTask::Write, form_.configuration(), verifyAfterWrite()},
+                            ports, observer, {}, &fleetStop_);
+    conversation_ = Conversation::None;
+    if (fleetStop_) keepPartialWriteMarker();
     setWorkingAreaEnabled(true);
     if (run.refusal == workbench::FleetRefusal::RepeatedPort)
         setup_.prompter.tell(
@@ -694,6 +717,10 @@ void MainWindow::showHistoryFolder() {
 }
 
 void MainWindow::afterTransfer() {
+    if (endAfterConversation_) {
+        QTimer::singleShot(0, this, &MainWindow::endNow);
+        return;
+    }
     // The transfer re-read the port choice from the settings file.
     showPortChoice();
     if (closeAfterTransfer_) QTimer::singleShot(0, this, &QWidget::close);

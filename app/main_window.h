@@ -6,6 +6,7 @@
 #include "editor/form_state.h"
 #include "fleet/fleet_run.h"
 #include "link/port_selection.h"
+#include "link/stoppable_link.h"
 #include "service/service_state.h"
 #include "transfer/transfer_observer.h"
 #include "workbench/radio_workbench.h"
@@ -13,6 +14,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -108,6 +110,19 @@ class MainWindow final : public QMainWindow {
     // A toolbar button's key, "A1".."A6"; any other key does nothing.
     void runToolbarKey(const QString& key);
 
+    // SIGTERM or SIGHUP (a logout, a closed terminal): the program ends, the unsaved edits kept
+    // for the next start and the port closed. A write in progress is finished first (at most
+    // some 11 s); a second signal stops it between two bytes, and the next start warns that the
+    // radio holds a partial configuration. A read stops at once.
+    void endOnSignal();
+    // The desktop session is ending: the unsaved edits are kept now, and a write in progress
+    // ends the program once it is finished.
+    void keepForSessionEnd();
+    // After a write that the program's end broke off: the warning, once, at the next start.
+    void tellEarlierPartialWrite();
+    // Where that warning waits for the next start: in the user's data folder.
+    QString partialWriteMarkerPath() const;
+
   signals:
     // "退出(&X)": the program is to end at once, without closing any window.
     void exitRequested();
@@ -134,6 +149,9 @@ class MainWindow final : public QMainWindow {
     void tellSettingNotSaved(const workbench::SettingSaved& saved, const QString& what);
     void tellVerification(const QStringList& differences);
     void setWorkingAreaEnabled(bool enabled);
+    // The end asked for by a signal or the session: edits kept, port closed, program ended.
+    void endNow();
+    void keepPartialWriteMarker();
     // When neither settings folder can be used: says so, with each folder's reason.
     void tellSettingsFolderProblem();
 
@@ -147,6 +165,9 @@ class MainWindow final : public QMainWindow {
     editor::FormState form_;
     workbench::RadioWorkbench workbench_;
     UnsavedEdits unsaved_;
+    // Every conversation of the window goes through this, so that a second end signal can
+    // stop a write between two bytes.
+    link::StoppableLink stoppable_{workbench_.port(), workbench_.clock()};
     FormView view_;
     QScrollArea* panelsArea_ = nullptr;
     QLabel* status_ = nullptr;
@@ -160,6 +181,15 @@ class MainWindow final : public QMainWindow {
     QToolBar* toolbar_ = nullptr;
     bool closeAfterTransfer_ = false;
     bool fitted_ = false;
+    // What the port is doing, for an end asked for meanwhile.
+    enum class Conversation { None, Read, Write, Fleet };
+    Conversation conversation_ = Conversation::None;
+    // The blocks of a write are being sent: a stop now leaves the radio half-written.
+    bool writingBlocks_ = false;
+    int endSignals_ = 0;
+    bool endAfterConversation_ = false;
+    bool ended_ = false;
+    std::atomic<bool> fleetStop_{false};
 };
 
 }  // namespace zq::app

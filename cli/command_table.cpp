@@ -57,7 +57,8 @@ constexpr std::array kCommands{
             false, runHistory},
     Command{"service-password", "[--user NAME]",
             "sets the service-mode login's password (asked twice on the terminal, or one line "
-            "from standard input)",
+            "from standard input; at most 1024 bytes). NAME: at most 64 characters, no control "
+            "characters, no blank at either end",
             false, runServicePassword},
 };
 
@@ -102,7 +103,8 @@ void printUsage(QTextStream& stream) {
            "radio,\n4 acknowledgement missing or a block refused, 5 file rejected (or refused for "
            "writing),\n6 scan settings invalid, 7 write --verify found the radio holding something "
            "else,\n8 read found codes it could not decode (the file and the history are written),\n"
-           "9 write --verify could not read the radio back (the write itself completed).\n";
+           "9 write --verify could not read the radio back (the write itself completed);\n"
+           "stopped by a signal: 129 SIGHUP, 130 Ctrl+C, 131 Ctrl+\\ (SIGQUIT), 143 SIGTERM.\n";
 }
 
 void printCommandUsage(QTextStream& stream, const Command& command) {

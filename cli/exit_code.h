@@ -25,7 +25,9 @@ enum class ExitCode : int {
                               // broke off, so whether the radio holds it is not known
     // Stopped by a signal, as a shell numbers it (128 + the signal); main() then ends the
     // program by that signal, once the port is closed and the terminal restored.
+    StoppedByHangUp = 129,     // SIGHUP (the terminal closed)
     StoppedByInterrupt = 130,  // Ctrl+C (SIGINT)
+    StoppedByQuit = 131,       // Ctrl+\ (SIGQUIT)
     StoppedByTerminate = 143,  // SIGTERM
 };
 
@@ -33,7 +35,7 @@ inline int toInt(ExitCode code) {
     return static_cast<int>(code);
 }
 
-// The status of a command stopped by `signal` (SIGINT or SIGTERM).
+// The status of a command stopped by `signal` (SIGINT, SIGTERM, SIGHUP or SIGQUIT).
 ExitCode exitCodeOfSignal(int signal);
 // The signal to end the program with for `code`, 0 for a code that is not a stop.
 int signalOfExitCode(ExitCode code);

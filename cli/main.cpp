@@ -18,6 +18,8 @@
 #include <windows.h>
 
 #include <shellapi.h>
+#else
+#include <sys/resource.h>
 #endif
 
 namespace {
@@ -41,6 +43,11 @@ QStringList commandArguments(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifndef Q_OS_WIN
+    // A reader of the trace or the output that goes away must not end the program in the middle
+    // of a write to the radio: a write to it fails instead, and the command says so.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
     QStringList arguments = commandArguments(argc, argv);
     const zq::cli::ConsoleText consoleText;
 
@@ -79,13 +86,18 @@ int main(int argc, char** argv) {
     if (!zq::i18n::useLanguage(*app, language.language))
         err << "zq572ctl: the English texts cannot be loaded; messages stay Chinese\n";
     const zq::cli::ExitCode code = zq::cli::runCommandLine(arguments, out, err);
-    // A command stopped by Ctrl+C or SIGTERM has closed its port and restored the terminal; the
-    // program now ends by that signal, so that a shell running it in a loop stops too.
+    // A command stopped by a signal has closed its port and restored the terminal; the program
+    // now ends by that signal, so that a shell running it in a loop stops too. The program ended
+    // in good order, so Ctrl+\ leaves no core dump behind.
     // On Windows a signal raised ends the program with status 3: the status 130 or 143 says more.
 #ifndef Q_OS_WIN
     if (const int signal = zq::cli::signalOfExitCode(code)) {
         out.flush();
         err.flush();
+        if (signal == SIGQUIT) {
+            const rlimit noCore{0, 0};
+            ::setrlimit(RLIMIT_CORE, &noCore);
+        }
         std::signal(signal, SIG_DFL);
         std::raise(signal);
     }

@@ -8,7 +8,18 @@ namespace zq::cli {
 namespace {
 
 QString signalName(int signal) {
-    return signal == SIGINT ? QStringLiteral("Ctrl+C") : QStringLiteral("SIGTERM");
+    switch (signal) {
+        case SIGINT:
+            return QStringLiteral("Ctrl+C");
+#ifndef _WIN32
+        case SIGHUP:
+            return QStringLiteral("SIGHUP");
+        case SIGQUIT:
+            return QStringLiteral("SIGQUIT");
+#endif
+        default:
+            return QStringLiteral("SIGTERM");
+    }
 }
 
 }  // namespace

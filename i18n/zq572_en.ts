@@ -1058,6 +1058,14 @@
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>服务登录文件已损坏，所有登录都被拒绝：
+%1
+请用 zq572ctl service-password 重新设置密码。</source>
+        <translation>The service login file is damaged; every login is refused:
+%1
+Set a new password with zq572ctl service-password.</translation>
+    </message>
 </context>
 <context>
     <name>zq::app::MainWindow</name>
@@ -1240,6 +1248,14 @@
 %2</source>
         <translation>The PDF file cannot be saved: %1
 %2</translation>
+    </message>
+    <message>
+        <source>时间不明</source>
+        <translation>at an unknown time</translation>
+    </message>
+    <message>
+        <source>上次程序结束时，写频在 %1 被中断。</source>
+        <translation>When the program last ended, a write to the radio was broken off (%1).</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,9 @@
 #include "form_state_shown.h"
 #include "window_fixture.h"
 
+#include "app/control_names.h"
+#include "app/end_requests.h"
+
 #include "editor/values_held.h"
 #include "files/configuration_file.h"
 #include "files/history.h"
@@ -15,16 +18,23 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+
+#include <csignal>
 
 namespace zq::test_support {
 namespace {
@@ -430,6 +440,131 @@ TEST_F(WindowTransferTest, TheCalibrationOpensThePortAgainAfterTheCableWasReplug
         // Plugged in again; the window notices the device went away as it idles.
         QCoreApplication::processEvents();
         ASSERT_EQ(radio.start(device), QString());
+    }
+}
+
+// ---- Ending from outside: SIGTERM, SIGHUP --------------------------------------------------
+
+// The window as the program runs it: the real signal handler, its notifier and the window's
+// answer. Signals are raised in-process and reach the window through its event loop, in the
+// pauses of a transfer as they would from another process.
+class WindowEndTest : public WindowTransferTest {
+  protected:
+    void SetUp() override {
+        WindowTransferTest::SetUp();
+        QObject::connect(&ends, &app::EndRequests::signalled, w->window.get(),
+                         &app::MainWindow::endOnSignal);
+    }
+    // An edit not saved, to be kept.
+    void editSomething() {
+        w->find<QCheckBox>(app::objectNameOf(editor::SettingCheck::Beep))->click();
+        ASSERT_TRUE(w->window->form().hasUnsavedEdits());
+    }
+    // Raises each signal once the progress bar reaches its value.
+    void raiseAt(std::vector<std::pair<int, int>> signalsAtProgress) {
+        QObject::connect(bar, &QProgressBar::valueChanged, [this, signalsAtProgress](int value) {
+            for (const auto& [progress, number] : signalsAtProgress)
+                if (value == progress && !raised.contains(progress)) {
+                    raised.insert(progress);
+                    std::raise(number);
+                }
+        });
+    }
+    // The window asked the program to end (at once, or once its event loop ran).
+    static bool ended(QSignalSpy& exits) { return exits.size() == 1 || exits.wait(2000); }
+    bool kept() const { return QFileInfo::exists(w->window->recoveryPath()); }
+    bool marked() const { return QFileInfo::exists(w->window->partialWriteMarkerPath()); }
+
+    app::EndRequests ends;
+    QSet<int> raised;
+};
+
+// One signal while the blocks are written: the write goes on to its end, no box waits for an
+// answer, and then the edits are kept, the port closed and the program ended.
+TEST_F(WindowEndTest, OneSignalDuringAWriteFinishesItThenKeepsTheEditsAndEnds) {
+    openPreparedFile();
+    editSomething();
+    QSignalSpy exits(w->window.get(), &app::MainWindow::exitRequested);
+    raiseAt({{3, SIGTERM}});
+    EXPECT_EQ(w->window->writeToRadio(), transfer::TransferResult::Success);
+    EXPECT_EQ(raised.size(), 1);
+    EXPECT_TRUE(kept());  // already, in case the system does not wait
+    EXPECT_TRUE(ended(exits));
+    EXPECT_TRUE(w->prompter.shown.empty()) << w->prompter.texts().front().toStdString();
+    EXPECT_TRUE(kept());
+    EXPECT_FALSE(marked());
+    EXPECT_FALSE(w->window->link().isOpen());
+    radio.stop();
+    EXPECT_EQ(radio.emulator().blocksThisSession(), 73);
+}
+
+// A second signal (here a closed terminal's) stops the write between two bytes; the next start
+// says, once, that the radio holds a partial configuration and when the write was broken off.
+TEST_F(WindowEndTest, ASecondSignalStopsTheWriteAndTheNextStartWarnsOnce) {
+    openPreparedFile();
+    editSomething();
+    QSignalSpy exits(w->window.get(), &app::MainWindow::exitRequested);
+    raiseAt({{3, SIGTERM}, {5, SIGHUP}});
+    EXPECT_EQ(w->window->writeToRadio(), transfer::TransferResult::ConnectionError);
+    EXPECT_EQ(raised.size(), 2);
+    EXPECT_TRUE(ended(exits));
+    EXPECT_TRUE(w->prompter.shown.empty()) << w->prompter.texts().front().toStdString();
+    EXPECT_TRUE(kept());
+    ASSERT_TRUE(marked());
+    EXPECT_FALSE(w->window->link().isOpen());
+    radio.stop();
+    EXPECT_LT(radio.emulator().blocksThisSession(), 73);
+
+    app::MainWindow next(app::MainWindowSetup{w->prompter,
+                                              w->dialogs,
+                                              {w->settings.path(), w->settings.path()},
+                                              w->settings.file("help"),
+                                              w->settings.file("data")});
+    next.tellEarlierPartialWrite();
+    ASSERT_EQ(w->prompter.shown.size(), 1U);
+    const QString told = w->prompter.shown.back().text;
+    EXPECT_TRUE(told.endsWith(u'\n' + transfer::kPartialWriteText)) << told.toStdString();
+    EXPECT_TRUE(told.contains(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)))
+        << told.toStdString();
+    EXPECT_EQ(w->prompter.shown.back().icon, editor::MessageIcon::Warning);
+    EXPECT_FALSE(marked());
+    next.tellEarlierPartialWrite();
+    EXPECT_EQ(w->prompter.shown.size(), 1U);
+}
+
+// With no write running the program ends at once, the edits kept; a read in progress stops at
+// the first signal, since stopping it harms nothing.
+TEST_F(WindowEndTest, WithoutAWriteTheFirstSignalEnds) {
+    struct Case {
+        const char* name;
+        int signal;
+        bool reading;
+    };
+    for (const Case& c : {Case{"idle, SIGTERM", SIGTERM, false},
+                          Case{"idle, SIGHUP", SIGHUP, false}, Case{"reading", SIGTERM, true}}) {
+        SCOPED_TRACE(c.name);
+        w = std::make_unique<WindowUnderTest>(folder.file(QStringLiteral("radio")));
+        QObject::connect(&ends, &app::EndRequests::signalled, w->window.get(),
+                         &app::MainWindow::endOnSignal);
+        w->window->show();
+        editSomething();
+        QSignalSpy exits(w->window.get(), &app::MainWindow::exitRequested);
+        if (c.reading) {
+            bar = w->find<QProgressBar>(QStringLiteral("ProgressBar1"));
+            raised.clear();
+            raiseAt({{3, c.signal}});
+            QElapsedTimer elapsed;
+            elapsed.start();
+            EXPECT_NE(w->window->readFromRadio(), transfer::TransferResult::Success);
+            EXPECT_LT(elapsed.elapsed(), 5000);
+        } else {
+            std::raise(c.signal);
+        }
+        EXPECT_TRUE(ended(exits));
+        EXPECT_TRUE(kept());
+        EXPECT_FALSE(marked());
+        EXPECT_TRUE(w->prompter.shown.empty()) << w->prompter.texts().front().toStdString();
+        EXPECT_FALSE(w->window->link().isOpen());
     }
 }
 

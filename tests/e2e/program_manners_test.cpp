@@ -5,6 +5,7 @@
 #include "tests/support/temp_folder.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -102,6 +103,32 @@ TEST(ProgramManners, StandardInputAndOutputInAPipe) {
         runProgram(ctl, {"export-csv", "-", "-"}, zq::test_support::readAll(allKinds));
     EXPECT_EQ(plan.status, 0) << plan.err.toStdString();
     EXPECT_EQ(plan.out, folder.read("plan.csv"));
+}
+
+// A password piped in from an endless input is refused after its first kilobyte, at once and
+// without holding the rest; nothing is written.
+TEST(ProgramManners, AnEndlessPasswordIsRefusedNotHeld) {
+    TempFolder folder;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), folder.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.file(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), folder.file(QStringLiteral("data")));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setStandardInputFile(QStringLiteral("/dev/zero"));
+    process.start(QStringLiteral(ZQ572CTL_PROGRAM), {"service-password"});
+    ASSERT_TRUE(process.waitForStarted(10000));
+    const bool finished = process.waitForFinished(10000);
+    if (!finished) process.kill();
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 1);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_TRUE(err.contains("the password is longer than 1024 bytes; nothing changed"))
+        << err.toStdString();
+    QDirIterator written(folder.path(), {"service-login.conf"}, QDir::Files | QDir::System,
+                         QDirIterator::Subdirectories);
+    EXPECT_FALSE(written.hasNext()) << written.next().toStdString();
 }
 
 // ---- Bash completion ---------------------------------------------------------------------
