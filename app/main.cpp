@@ -14,6 +14,7 @@
 #include "app/splash_window.h"
 #include "app/window_dialogs.h"
 #include "i18n/language.h"
+#include "storage/user_folders.h"
 #include "zq572_version.h"
 
 #include <QApplication>
@@ -22,7 +23,6 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include <cstdio>
@@ -159,9 +159,8 @@ int main(int argc, char** argv) {
     const zq::app::MainWindowSetup setup{
         takingScreenshot ? static_cast<zq::editor::Prompter&>(printed) : boxes, dialogs, folders,
         zq::app::defaultHelpFolder(),
-        parser.isSet(dataFolder)
-            ? QDir(parser.value(dataFolder)).absolutePath()
-            : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)};
+        parser.isSet(dataFolder) ? QDir(parser.value(dataFolder)).absolutePath()
+                                 : zq::storage::userDataFolder().path};
 
     std::unique_ptr<MainWindow> window;
     const auto showMainWindow = [&] {

@@ -54,7 +54,8 @@ ExitCode runPrint(CommandContext& context) {
         return ExitCode::Failure;
     }
     if (isStandardStream(pdf))
-        return writeStandardOutput(context, made.bytes) ? ExitCode::Success : ExitCode::Failure;
+        return writeStandardOutput(context, made.bytes, u"print") ? ExitCode::Success
+                                                                  : ExitCode::Failure;
     // A report is the user's own document: a link to it is followed, as an editor would.
     const storage::FileResult written =
         storage::replaceFile(pdf, made.bytes, {.links = storage::Links::Follow});

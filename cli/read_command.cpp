@@ -50,7 +50,8 @@ ExitCode runRead(CommandContext& context) {
     editor::FormState form(prompter);
     form.applyRadioReplies(read.replies);
     if (isStandardStream(options->out))
-        return writeStandardOutput(context, files::encodeConfiguration(form.configuration()))
+        return writeStandardOutput(context, files::encodeConfiguration(form.configuration()),
+                                   u"read")
                    ? ExitCode::Success
                    : ExitCode::Failure;
     return files::saveConfiguration(form, options->out) == files::SaveResult::Saved

@@ -12,6 +12,7 @@ std::variant<fleet::RadioOutcome, ExitCode> runSingleRadio(CommandContext& conte
                                                            const RadioOptions& options,
                                                            const fleet::RadioJob& job) {
     const bool reading = job.task == fleet::RadioTask::Read;
+    tellNoHistoryFolder(context);
     RadioConnection connection(options.ports.front(), context.settingsFolder,
                                historyFolderOf(context));
     QString error;

@@ -35,4 +35,8 @@ int SystemCalls::unlink(const char* path) const {
     return ::unlink(path);
 }
 
+int SystemCalls::fstat(int fd, struct stat* status) const {
+    return ::fstat(fd, status);
+}
+
 }  // namespace zq::storage
