@@ -16,6 +16,7 @@
 #include "app/window_dialogs.h"
 #include "files/picture_file.h"
 #include "i18n/language.h"
+#include "storage/user_folders.h"
 #include "zq572_version.h"
 
 #include <QApplication>
@@ -24,7 +25,6 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include <cstdio>
@@ -161,9 +161,8 @@ int main(int argc, char** argv) {
     const zq::app::MainWindowSetup setup{
         takingScreenshot ? static_cast<zq::editor::Prompter&>(printed) : boxes, dialogs, folders,
         zq::app::defaultHelpFolder(),
-        parser.isSet(dataFolder)
-            ? QDir(parser.value(dataFolder)).absolutePath()
-            : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)};
+        parser.isSet(dataFolder) ? QDir(parser.value(dataFolder)).absolutePath()
+                                 : zq::storage::userDataFolder().path};
 
     std::unique_ptr<MainWindow> window;
     // A logout, a closed terminal or a system going down ends the window the way its close box

@@ -24,6 +24,7 @@
 #include "link/serial_port_survey.h"
 #include "service/calibration_record.h"
 #include "service/service_credentials.h"
+#include "storage/user_folders.h"
 #include "storage/whole_file.h"
 
 #include <QAction>
@@ -608,6 +609,9 @@ void MainWindow::exportCsv() {
         setup_.prompter.tell(
             tr("CSV 文件无法保存：%1").arg(result.error) + u'\n' + QDir::toNativeSeparators(*path),
             editor::kSystemTitle, editor::MessageIcon::Warning);
+    else if (!result.warnings.isEmpty())
+        setup_.prompter.tell(result.warnings.join(u'\n'), editor::kSystemTitle,
+                             editor::MessageIcon::Warning);
 }
 
 void MainWindow::openPortSettings() {
@@ -620,6 +624,10 @@ void MainWindow::openPortSettings() {
 
 void MainWindow::runPortSettings() {
     workbench_.loadPortMap();
+    // A ports.conf that was refused is not silently replaced by the defaults the dialog shows.
+    if (const QString& problem = workbench_.portMap().problem(); !problem.isEmpty())
+        setup_.prompter.tell(tr("端口设置文件没有读取，使用默认设置：\n%1").arg(problem),
+                             editor::kSystemTitle, editor::MessageIcon::Warning);
     const link::PortLink& port = workbench_.port();
     PortSettingsDialog dialog(workbench_.portMap(), workbench_.ports().checkedPort(),
                               port.isOpen() ? port.deviceName() : QString(), setup_.prompter,
@@ -709,6 +717,11 @@ void MainWindow::tellSettingsFolderProblem() {
 // Without a file manager to show it, the folder's path is told, so the user can go there.
 void MainWindow::showHistoryFolder() {
     const QString& folder = workbench_.history().folder();
+    if (folder.isEmpty()) {
+        setup_.prompter.tell(tr("没有历史记录文件夹：%1").arg(storage::userDataFolder().problem),
+                             editor::kSystemTitle, editor::MessageIcon::Warning);
+        return;
+    }
     QDir().mkpath(folder);
     if (!setup_.dialogs.showFolder(folder))
         setup_.prompter.tell(
@@ -765,7 +778,9 @@ QString MainWindow::credentialsPath() const {
 void MainWindow::openCalibrationWindow() {
     link::SerialLink& port = workbench_.portForCalibration();
     PrompterCalibrationMessages messages(setup_.prompter);
-    service::CalibrationRecord record(setup_.dataFolder + QStringLiteral("/calibration"));
+    service::CalibrationRecord record(setup_.dataFolder.isEmpty()
+                                          ? QString()
+                                          : setup_.dataFolder + QStringLiteral("/calibration"));
     CalibrationDialog calibration(port, workbench_.clock(), serviceState_, messages, &record, this);
     setup_.dialogs.runModal(calibration);
 }

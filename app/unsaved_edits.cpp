@@ -47,6 +47,8 @@ QString UnsavedEdits::path() const {
 
 std::optional<QByteArray> UnsavedEdits::offer() {
     offered_ = true;
+    // Without a data folder (no absolute HOME) nothing was kept.
+    if (folder_.isEmpty()) return std::nullopt;
     const storage::SmallFile file =
         storage::readSmallFile(path(), storage::kDocumentSizeLimit, storage::Links::Refuse, calls_);
     // A folder there holds no edits; keeping the next ones will tell.
@@ -83,8 +85,12 @@ std::optional<QByteArray> UnsavedEdits::offer() {
 bool UnsavedEdits::keep() {
     notKept_ = {};
     if (!form_.hasUnsavedEdits()) {
-        if (offered_) QFile::remove(path());
+        if (offered_ && !folder_.isEmpty()) QFile::remove(path());
         return true;
+    }
+    if (folder_.isEmpty()) {
+        notKept_ = storage::FileResult(storage::FileProblem::FolderMissing, path());
+        return false;
     }
     // Written whole or not at all: a full disk never replaces an earlier recovery with a cut one.
     notKept_ = storage::makeFolder(folder_);
@@ -122,7 +128,7 @@ bool UnsavedEdits::saveElsewhere() {
     if (!path || files::saveConfiguration(form_, *path) != files::SaveResult::Saved) return false;
     form_.markKept();
     // Nothing unsaved is left: an earlier recovery would only offer stale edits.
-    if (offered_) QFile::remove(this->path());
+    if (offered_ && !folder_.isEmpty()) QFile::remove(this->path());
     return true;
 }
 

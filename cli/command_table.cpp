@@ -13,8 +13,9 @@ namespace zq::cli {
 namespace {
 
 constexpr std::array kCommands{
-    Command{"new", "FILE.zml",
-            "writes the configuration of a new start (File/New) to FILE.zml, a template to edit",
+    Command{"new", "FILE.zml [--force]",
+            "writes the configuration of a new start (File/New) to FILE.zml, a template to edit; "
+            "a file already there is left alone (exit status 1) unless --force is given",
             false, runNew},
     Command{"show", "FILE.zml", "prints the settings and the 32 channels of FILE.zml", false,
             runShow},

@@ -91,14 +91,32 @@ storage::SmallFile readInput(const CommandContext& context, const QString& name,
     return input;
 }
 
-bool writeStandardOutput(CommandContext& context, const QByteArray& bytes) {
+bool writeStandardOutput(CommandContext& context, const QByteArray& bytes, QStringView command) {
     context.out.flush();
-    if (context.standardOutput) return context.standardOutput->write(bytes) == bytes.size();
-    std::fflush(stdout);
-    const BinaryStream binary(stdout);
-    const std::size_t size = static_cast<std::size_t>(bytes.size());
-    const bool written = std::fwrite(bytes.constData(), 1, size, stdout) == size;
-    return std::fflush(stdout) == 0 && written;
+    errno = 0;
+    bool written = false;
+    QString deviceError;
+    if (context.standardOutput) {
+        written = context.standardOutput->write(bytes) == bytes.size();
+        deviceError = context.standardOutput->errorString();
+    } else {
+        std::fflush(stdout);
+        const BinaryStream binary(stdout);
+        const std::size_t size = static_cast<std::size_t>(bytes.size());
+        written = std::fwrite(bytes.constData(), 1, size, stdout) == size;
+        written = std::fflush(stdout) == 0 && written;
+    }
+    if (written) return true;
+    const int error = errno;
+    context.err << "zq572ctl " << command << ": cannot write " << outputName(QStringLiteral("-"))
+                << ": " << standardOutputError(error, deviceError) << '\n';
+    return false;
+}
+
+QString standardOutputError(int systemError, const QString& deviceError) {
+    if (systemError != 0)
+        return storage::FileResult::fromSystemError(systemError, QStringLiteral("-")).reason();
+    return deviceError.isEmpty() ? QStringLiteral("not all of it was taken") : deviceError;
 }
 
 files::OpenResult openConfigurationArgument(CommandContext& context, editor::FormState& state,

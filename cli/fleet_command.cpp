@@ -64,6 +64,7 @@ ExitCode runFleetCommand(CommandContext& context, const RadioOptions& options,
                          const fleet::RadioJob& job) {
     const bool reading = job.task == fleet::RadioTask::Read;
     const QString command = reading ? QStringLiteral("read") : QStringLiteral("write");
+    tellNoHistoryFolder(context);
     workbench::RadioWorkbench workbench(settingsFoldersOf(context.settingsFolder),
                                         historyFolderOf(context));
     // Told before any trace file is made.

@@ -4,12 +4,14 @@
 #include "command_table.h"
 #include "console.h"
 #include "exit_code.h"
+#include "file_arguments.h"
 #include "i18n/language.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTextStream>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <memory>
@@ -85,7 +87,17 @@ int main(int argc, char** argv) {
     // The radio's and the editor's messages follow the language; the tool's own are English.
     if (!zq::i18n::useLanguage(*app, language.language))
         err << "zq572ctl: the English texts cannot be loaded; messages stay Chinese\n";
-    const zq::cli::ExitCode code = zq::cli::runCommandLine(arguments, out, err);
+    zq::cli::ExitCode code = zq::cli::runCommandLine(arguments, out, err);
+    // What a command printed is only out once it has reached standard output: a full disk or a
+    // closed file there is told (a command that failed has told its own reason already).
+    out.flush();
+    errno = 0;
+    if ((std::fflush(stdout) != 0 || std::ferror(stdout) != 0 || out.status() != QTextStream::Ok) &&
+        code == zq::cli::ExitCode::Success) {
+        err << "zq572ctl: cannot write standard output: "
+            << zq::cli::standardOutputError(errno, QString()) << '\n';
+        code = zq::cli::ExitCode::Failure;
+    }
     // A command stopped by a signal has closed its port and restored the terminal; the program
     // now ends by that signal, so that a shell running it in a loop stops too. The program ended
     // in good order, so Ctrl+\ leaves no core dump behind.

@@ -55,15 +55,11 @@ ExitCode runRead(CommandContext& context) {
     editor::FormState form(prompter);
     form.applyRadioReplies(read.replies);
     // What was read is saved even when its trace was not kept.
-    bool saved = false;
-    if (isStandardStream(options->out)) {
-        saved = writeStandardOutput(context, files::encodeConfiguration(form.configuration()));
-        // A reader that went away, a full device: the radio's configuration is not where asked.
-        if (!saved)
-            context.err << "zq572ctl read: cannot write standard output: " << qt_error_string(errno)
-                        << '\n';
-    } else
-        saved = files::saveConfiguration(form, options->out) == files::SaveResult::Saved;
+    const bool saved =
+        isStandardStream(options->out)
+            ? writeStandardOutput(context, files::encodeConfiguration(form.configuration()),
+                                  u"read")
+            : files::saveConfiguration(form, options->out) == files::SaveResult::Saved;
     if (!saved) return withTrace(ExitCode::Failure, traceKept);
     return withTrace(tellUndecodedCodes(context, form.undecodedCodes(), read.memoryPath)
                          ? ExitCode::CodesUndecoded

@@ -32,6 +32,7 @@ std::variant<fleet::RadioOutcome, ExitCode> runSingleRadio(CommandContext& conte
                                                            const fleet::RadioJob& job,
                                                            bool* traceKept) {
     const bool reading = job.task == fleet::RadioTask::Read;
+    tellNoHistoryFolder(context);
     RadioConnection connection(options.ports.front(), context.settingsFolder,
                                historyFolderOf(context));
     QString error;

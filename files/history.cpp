@@ -33,6 +33,8 @@ QString portFileNamePart(const QString& port) {
 }
 
 QString historyFolder(const QString& dataFolder) {
+    // No data folder is no history: QDir would take the working folder for it.
+    if (dataFolder.isEmpty()) return {};
     return QDir(dataFolder).filePath(QStringLiteral("history"));
 }
 
@@ -99,7 +101,7 @@ std::optional<codec::RadioReplies> History::memoryOfRead(const QByteArray& confi
 
 std::vector<QString> History::newest(int count) const {
     // Only files of the history's own: a link placed there is not one of them.
-    if (QFileInfo(folder_).isSymLink()) return {};
+    if (folder_.isEmpty() || QFileInfo(folder_).isSymLink()) return {};
     const QStringList names = QDir(folder_).entryList(
         {QStringLiteral("*.zml")}, QDir::Files | QDir::NoSymLinks, QDir::Name | QDir::Reversed);
     std::vector<QString> paths;

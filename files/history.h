@@ -74,7 +74,7 @@ QString memoryPathOf(const QString& historyFile);
 // file name should not hold replaced.
 QString portFileNamePart(const QString& port);
 
-// The history folder below a user's data folder.
+// The history folder below a user's data folder; none (empty) without a data folder.
 QString historyFolder(const QString& dataFolder);
 
 }  // namespace zq::files

@@ -855,6 +855,26 @@
         <source>写频已完成，但写频后校验没有读完。</source>
         <translation>The write completed, but the read-back to verify it broke off.</translation>
     </message>
+    <message>
+        <source>属于其他用户，且其他人也可以修改，不会使用</source>
+        <translation>belongs to another user and others may change it: not used</translation>
+    </message>
+    <message>
+        <source>没有用户文件夹：环境变量 HOME 没有设置</source>
+        <translation>no folder of the user's: the environment variable HOME is not set</translation>
+    </message>
+    <message>
+        <source>没有用户文件夹：环境变量 HOME（“%1”）不是绝对路径</source>
+        <translation>no folder of the user's: the environment variable HOME (&quot;%1&quot;) is not an absolute path</translation>
+    </message>
+    <message>
+        <source>不是串口：%1（控制台、终端或其他设备）</source>
+        <translation>not a serial port: %1 (the console, a terminal or another kind of device)</translation>
+    </message>
+    <message>
+        <source>%1 %2“%3”无法识别，导出为 OFF</source>
+        <translation>%1 %2 &quot;%3&quot; cannot be read as a tone; exported as OFF</translation>
+    </message>
 </context>
 <context>
     <name>zq::app::AboutDialog</name>
@@ -1256,6 +1276,16 @@ Set a new password with zq572ctl service-password.</translation>
     <message>
         <source>上次程序结束时，写频在 %1 被中断。</source>
         <translation>When the program last ended, a write to the radio was broken off (%1).</translation>
+    </message>
+    <message>
+        <source>端口设置文件没有读取，使用默认设置：
+%1</source>
+        <translation>The port settings file was not read; the defaults apply:
+%1</translation>
+    </message>
+    <message>
+        <source>没有历史记录文件夹：%1</source>
+        <translation>There is no history folder: %1</translation>
     </message>
 </context>
 <context>

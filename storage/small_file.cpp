@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/small_file.h"
+#include "storage/file_limits.h"
 #include "storage/system_calls.h"
 
 #include <QFile>
@@ -35,7 +36,7 @@ SmallFile readSmallFile(const QString& path, qint64 limit, Links links, const Sy
     const QByteArray name = QFile::encodeName(path);
     int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
     if (links == Links::Refuse) flags |= O_NOFOLLOW;
-    const Descriptor fd(::open(name.constData(), flags));
+    const Descriptor fd(call.open(name.constData(), flags, 0));
     if (fd.get() < 0) {
         const int error = errno;
         if (error == ENOENT) return {{}, FileResult(FileProblem::Missing, path, error)};
@@ -67,8 +68,16 @@ SmallFile readSmallFile(const QString& path, qint64 limit, Links links, const Sy
     }
     if (total > limit) return {{}, FileResult(FileProblem::TooLarge, path)};
     bytes.resize(static_cast<qsizetype>(total));
-    const bool privateToUser = st.st_uid == ::geteuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
-    return {bytes, {}, privateToUser};
+    const bool othersMayChange = (st.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+    const bool ownFile = st.st_uid == ::geteuid();
+    return {bytes, {}, ownFile && !othersMayChange, !ownFile && othersMayChange};
+}
+
+SmallFile readSettingsFile(const QString& path, const SystemCalls* calls) {
+    SmallFile file = readSmallFile(path, kSettingsSizeLimit, Links::Refuse, calls);
+    if (file.result.ok() && file.sharedByOthers)
+        return {{}, FileResult(FileProblem::Untrusted, path)};
+    return file;
 }
 
 }  // namespace zq::storage

@@ -125,6 +125,7 @@ _zq572ctl() {
 
     local options="--help"
     case $command in
+        new) options="--force --help" ;;
         print) options="--pdf --help" ;;
         import-csv) options="--renumber --help" ;;
         read) options="--port --out --out-dir --trace --help" ;;

@@ -177,6 +177,24 @@ TEST_F(CliTransfer, StandardInputAndOutputStandInForFiles) {
     EXPECT_FALSE(QFileInfo::exists(folder.file("-")));
 }
 
+#ifndef Q_OS_WIN
+// A configuration read to a standard output that takes nothing (a full disk) is not lost
+// without a word: the history has it, and the read says where it went wrong.
+TEST_F(CliTransfer, AReadToAFullStandardOutputSaysSo) {
+    startRadio();
+    QFile full(QStringLiteral("/dev/full"));
+    ASSERT_TRUE(full.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    cli::CommandEnvironment environment{folder.path(), folder.path()};
+    environment.standardOutput = &full;
+    const CommandRun read =
+        run({"read", "--port", folder.file("radio"), "--out", "-"}, environment);
+    EXPECT_EQ(read.code, cli::ExitCode::Failure);
+    EXPECT_EQ(read.err,
+              QString::fromUtf8("zq572ctl read: cannot write standard output: 磁盘已满\n"));
+    EXPECT_EQ(run({"history"}).out.count(u'\n'), 1);
+}
+#endif
+
 TEST_F(CliTransfer, FailuresEndWithTheirMessagesAndExitStatus) {
     startRadio({.stopAfterBlock = 12});
     const QString port = folder.file("radio");

@@ -131,6 +131,34 @@ TEST(ProgramManners, AnEndlessPasswordIsRefusedNotHeld) {
     EXPECT_FALSE(written.hasNext()) << written.next().toStdString();
 }
 
+#ifndef Q_OS_WIN
+// Whatever zq572ctl puts on standard output is only out once standard output took it: on a full
+// disk (/dev/full) the command fails and says so, never exit 1 without a word, never 0.
+TEST(ProgramManners, AStandardOutputThatTakesNothingIsTold) {
+    const QString ctl = QStringLiteral(ZQ572CTL_PROGRAM);
+    const QString allKinds = kGolden + "/all_kinds.zml";
+    const QStringList commands[] = {
+        {"new", "-"},
+        {"show", allKinds},
+        {"export-csv", allKinds, "-"},
+        {"print", allKinds, "--pdf", "-"},
+        {"--lang", "en", "new", "-"},
+    };
+    for (const QStringList& arguments : commands) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        QProcess process;
+        process.setProcessEnvironment(withoutDisplay());
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        process.start(ctl, arguments);
+        ASSERT_TRUE(process.waitForFinished(30000));
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        EXPECT_EQ(process.exitCode(), 1) << err.toStdString();
+        EXPECT_TRUE(err.contains(QStringLiteral("cannot write standard output: ")))
+            << err.toStdString();
+    }
+}
+#endif
+
 // ---- Bash completion ---------------------------------------------------------------------
 
 const QString kCompletion = QStringLiteral(ZQ_COMPLETION_SCRIPT);
