@@ -77,10 +77,13 @@ void MainWindow::endNow() {
 }
 
 QString MainWindow::partialWriteMarkerPath() const {
+    // Without a data folder (no absolute HOME) there is no place for it.
+    if (setup_.dataFolder.isEmpty()) return {};
     return setup_.dataFolder + QStringLiteral("/partial-write");
 }
 
 void MainWindow::keepPartialWriteMarker() {
+    if (setup_.dataFolder.isEmpty()) return;
     const QByteArray when = QDateTime::currentDateTime().toString(Qt::ISODate).toUtf8() + '\n';
     if (storage::makeFolder(setup_.dataFolder).ok())
         storage::replaceFile(partialWriteMarkerPath(), when);
@@ -88,6 +91,7 @@ void MainWindow::keepPartialWriteMarker() {
 
 void MainWindow::tellEarlierPartialWrite() {
     const QString path = partialWriteMarkerPath();
+    if (path.isEmpty()) return;
     const storage::SmallFile marker =
         storage::readSmallFile(path, kMarkerSizeLimit, storage::Links::Refuse);
     if (marker.result.problem() == storage::FileProblem::Missing ||
