@@ -274,7 +274,7 @@ TEST_F(CliTransfer, AVerifyWhoseReadBackBreaksOffSaysTheWriteCompleted) {
     const CommandRun written = run({"write", "--port", folder.file("radio"),
                                     QStringLiteral(ZQ_GOLDEN_DIR "/writable.zml"), "--verify"});
     EXPECT_EQ(written.code, cli::ExitCode::VerifyIncomplete);
-    EXPECT_EQ(toInt(written.code), 8);
+    EXPECT_EQ(toInt(written.code), 9);
     EXPECT_EQ(written.err, QString::fromUtf8("写频已完成，但写频后校验没有读完。\n"
                                              "连接错误,请重试!\n"));
     EXPECT_TRUE(written.out.isEmpty());
