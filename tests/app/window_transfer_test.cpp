@@ -276,6 +276,47 @@ TEST_F(WindowTransferTest, FleetWriteShowsEachRadiosEndAndFreesTheWindowAfterwar
     EXPECT_TRUE(w->prompter.shown.empty()) << w->prompter.texts().front().toStdString();
 }
 
+// A block the radio refuses (0x15) where its answer is not checked: CH01's frequencies are a
+// failure in a warning box that names them, followed by the half-written line; the block of
+// slot 0 only a note, in a box without an icon, and the write stands.
+TEST_F(WindowTransferTest, ARefusedBlockIsToldNeverTakenAsWritten) {
+    openPreparedFile();
+    const struct {
+        int refused;
+        transfer::TransferResult result;
+        std::vector<QString> texts;
+        editor::MessageIcon icon;
+    } cases[] = {
+        {3,
+         transfer::TransferResult::BlocksRefused,
+         {QString::fromUtf8("连接错误,请重试!\n"
+                            "对讲机拒绝了这些块（回答 0x15），其中的配置可能没有写入：\n"
+                            "CH01 接收/发射频率 (0x0010)"),
+          transfer::kPartialWriteText},
+         editor::MessageIcon::Warning},
+        {1,
+         transfer::TransferResult::Success,
+         {QString::fromUtf8("对讲机拒绝了这些不带配置的块（回答 0x15）：\n块 0x0000\n"
+                            "它们可能是对讲机保护的区域；写入的配置不受影响。")},
+         editor::MessageIcon::None},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refused);
+        radio.stop();
+        QCoreApplication::processEvents();  // the window notices the device went away
+        radio.emulator().setFaults({.nakAtBlock = c.refused});
+        ASSERT_EQ(radio.start(folder.file(QStringLiteral("radio"))), QString());
+        w->prompter.shown.clear();
+        EXPECT_EQ(w->window->writeToRadio(), c.result);
+        EXPECT_EQ(w->prompter.texts(), c.texts);
+        for (const auto& shown : w->prompter.shown) {
+            EXPECT_EQ(shown.icon, c.icon);
+            EXPECT_EQ(shown.title, QStringLiteral("系统信息"));
+        }
+        EXPECT_TRUE(w->window->isEnabled());
+    }
+}
+
 // A history that cannot be written is told once in a run, and never stops a transfer. (The
 // radio is silent: the port opens, so the write is kept, but nothing is written.)
 TEST_F(WindowTransferTest, AHistoryThatCannotBeWrittenIsToldOnce) {
