@@ -20,8 +20,9 @@ FileResult StreamFile::create(const QString& path) {
     if (path.isEmpty()) return result_ = FileResult(FileProblem::Missing, path);
     const std::wstring name = windows::nativePath(path);
     // A link is opened as itself and never followed: it is refused below.
-    const HANDLE file = CreateFileW(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                    OPEN_ALWAYS, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    const HANDLE file =
+        CreateFileW(name.c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES, FILE_SHARE_READ, nullptr,
+                    OPEN_ALWAYS, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return result_ = FileResult::fromSystemError(static_cast<int>(GetLastError()), path);
     windows::HandleInfo info;

@@ -550,6 +550,22 @@ TEST_F(MainWindowTest, EditsThatCannotBeKeptAreOfferedElsewhereBeforeClosing) {
         next.reset();
     }
 }
+
+// Printing into a PDF file writes it as every file is written: never through a link at the
+// path, and a file that cannot be written is told with why and where.
+TEST_F(MainWindowTest, PrintingIntoAPdfFileNeverFollowsALink) {
+    const QString target = w.settings.file(QStringLiteral("precious.txt"));
+    ASSERT_TRUE(writeAll(target, "precious"));
+    const QString pdf = w.settings.file(QStringLiteral("report.pdf"));
+    ASSERT_TRUE(QFile::link(target, pdf));
+    w.dialogs.answer(pdf);
+    window().printReport();
+    EXPECT_EQ(readAll(target), "precious");
+    ASSERT_EQ(w.prompter.shown.size(), 1U);
+    EXPECT_TRUE(w.prompter.shown[0].text.contains(pdf)) << w.prompter.shown[0].text.toStdString();
+    EXPECT_TRUE(w.prompter.shown[0].text.contains(
+        storage::FileResult(storage::FileProblem::SymbolicLink, {}).reason()));
+}
 #endif
 
 // The menu's keys act wherever the focus is, even where a line edit claims them.

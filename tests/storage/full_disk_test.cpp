@@ -251,6 +251,37 @@ TEST(FullDisk, TracesPdfsAndPicturesRefuseLinksAndTellAFullDisk) {
     }
 }
 
+// A fleet's traces, one per radio, the same way: a link is refused before any radio is touched,
+// and a trace the disk could not take is told with its radio and its file.
+TEST(FullDisk, AFleetsTracesRefuseLinksAndTellAFullDisk) {
+    FullDisk disk;
+    const QString target = disk.file(QStringLiteral("precious.txt"));
+    ASSERT_TRUE(writeAll(target, "precious"));
+    ASSERT_TRUE(QDir().mkpath(disk.file(QStringLiteral("out"))));
+    const QString linked = disk.file(QStringLiteral("fleet-two.trace"));
+    ASSERT_TRUE(QFile::link(target, linked));
+    const QStringList read{"read",           "--port",         disk.file("one"),
+                           "--port",         disk.file("two"), "--out-dir",
+                           disk.file("out"), "--trace",        disk.file("fleet.trace")};
+
+    const Told refused = ranTool(read, disk);
+    EXPECT_TRUE(refused.failed);
+    EXPECT_TRUE(refused.text.contains(linked)) << refused.text.toStdString();
+    EXPECT_TRUE(
+        refused.text.contains(storage::FileResult(storage::FileProblem::SymbolicLink, {}).reason()))
+        << refused.text.toStdString();
+    EXPECT_EQ(readAll(target), "precious");
+
+    ASSERT_TRUE(QFile::remove(linked));
+    disk.fill();
+    const Told full = ranTool(read, disk);
+    disk.empty();
+    EXPECT_TRUE(full.failed);
+    EXPECT_TRUE(full.text.contains(QStringLiteral("the trace %1 is incomplete: %2")
+                                       .arg(disk.file("fleet-one.trace"), disk.expectedReason())))
+        << full.text.toStdString();
+}
+
 // The window's message: "文件保存失败!" stays the message, why follows on the next line.
 TEST(FullDisk, TheSaveFailureSaysWhyOnTheSecondLine) {
     FullDisk disk;
