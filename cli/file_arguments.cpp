@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #ifdef Q_OS_WIN
 #include <fcntl.h>
@@ -114,8 +115,19 @@ bool writeStandardOutput(CommandContext& context, const QByteArray& bytes, QStri
 }
 
 QString standardOutputError(int systemError, const QString& deviceError) {
+#ifdef Q_OS_WIN
+    // The storage's reasons take Windows' error numbers, not the C library's.
+    if (systemError != 0) return QString::fromLocal8Bit(std::strerror(systemError));
+#else
+    // A Qt file keeps only the system's words for its error: the number is found again by them,
+    // so that the reason is said as every other file's is ("磁盘已满").
+    if (systemError == 0 && !deviceError.isEmpty()) {
+        for (const int candidate : {ENOSPC, EDQUOT, EFBIG, EIO, EPIPE, EROFS, EACCES, EPERM})
+            if (qt_error_string(candidate) == deviceError) systemError = candidate;
+    }
     if (systemError != 0)
         return storage::FileResult::fromSystemError(systemError, QStringLiteral("-")).reason();
+#endif
     return deviceError.isEmpty() ? QStringLiteral("not all of it was taken") : deviceError;
 }
 

@@ -89,13 +89,20 @@ int main(int argc, char** argv) {
         err << "zq572ctl: the English texts cannot be loaded; messages stay Chinese\n";
     zq::cli::ExitCode code = zq::cli::runCommandLine(arguments, out, err);
     // What a command printed is only out once it has reached standard output: a full disk or a
-    // closed file there is told (a command that failed has told its own reason already).
-    out.flush();
+    // closed file there is told (a command that failed has told its own reason already). The
+    // reason is errno's of the flush that failed, else what the stream's file said.
     errno = 0;
-    if ((std::fflush(stdout) != 0 || std::ferror(stdout) != 0 || out.status() != QTextStream::Ok) &&
-        code == zq::cli::ExitCode::Success) {
+    out.flush();
+    const int streamError = errno;
+    const bool streamFailed = out.status() != QTextStream::Ok;
+    errno = 0;
+    const bool stdoutFailed = std::fflush(stdout) != 0 || std::ferror(stdout) != 0;
+    const int stdoutError = errno;
+    if ((streamFailed || stdoutFailed) && code == zq::cli::ExitCode::Success) {
         err << "zq572ctl: cannot write standard output: "
-            << zq::cli::standardOutputError(errno, QString()) << '\n';
+            << zq::cli::standardOutputError(stdoutError != 0 ? stdoutError : streamError,
+                                            out.device() ? out.device()->errorString() : QString())
+            << '\n';
         code = zq::cli::ExitCode::Failure;
     }
     // A command stopped by a signal has closed its port and restored the terminal; the program

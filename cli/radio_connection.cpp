@@ -58,9 +58,7 @@ bool RadioConnection::refuseBusyPort(QTextStream& err) {
 void RadioConnection::explainPortFailure(QTextStream& err) const {
     const link::PortLink& port = workbench_.port();
     if (port.isOpen()) return;
-    if (const QString& problem = workbench_.portMap().problem(); !problem.isEmpty())
-        err << "zq572ctl: " << link::kPortsFileName << " not read, the defaults apply: " << problem
-            << '\n';
+    // A ports.conf that was refused has been told before anything was sent (runSingleRadio).
     const QString device = port.deviceName();
     err << "zq572ctl: the port did not open: "
         << (port.lastError().isEmpty() ? device : port.lastError()) << '\n';

@@ -6,6 +6,8 @@
 #include "radio_connection.h"
 #include "terminal_progress.h"
 
+#include "link/port_map.h"
+
 namespace zq::cli {
 
 namespace {
@@ -35,6 +37,14 @@ std::variant<fleet::RadioOutcome, ExitCode> runSingleRadio(CommandContext& conte
     tellNoHistoryFolder(context);
     RadioConnection connection(options.ports.front(), context.settingsFolder,
                                historyFolderOf(context));
+    // COMn through a ports.conf that was refused (another user's that anyone may change, a
+    // link) is the default device: said before anything is sent, so nobody writes another radio
+    // unawares.
+    const QString& mapProblem = connection.workbench().portMap().problem();
+    if (options.ports.front().startsWith(QLatin1String("COM"), Qt::CaseInsensitive) &&
+        !mapProblem.isEmpty())
+        context.err << "zq572ctl: " << link::kPortsFileName
+                    << " not read, the defaults apply: " << mapProblem << '\n';
     QString error;
     if (!options.trace.isEmpty() &&
         !connection.startTrace(options.trace, error, context.standardOutput)) {

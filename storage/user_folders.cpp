@@ -13,6 +13,7 @@ QString translated(const char* source) {
     return QCoreApplication::translate("zq572", source);
 }
 
+#ifndef Q_OS_WIN
 // The application's part of a folder, as the system's standard places add it.
 QString applicationPart() {
     const QString organization = QCoreApplication::organizationName();
@@ -20,6 +21,7 @@ QString applicationPart() {
     if (organization.isEmpty()) return application;
     return application.isEmpty() ? organization : organization + u'/' + application;
 }
+#endif
 
 }  // namespace
 

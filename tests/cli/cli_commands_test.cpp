@@ -369,3 +369,21 @@ TEST_F(CliTest, RelativeFoldersInTheEnvironmentAreIgnored) {
     }
 }
 #endif
+
+#ifndef Q_OS_WIN
+// COMn through a ports.conf that is not used (here a link, which is never followed) stands for
+// the default device: the tool says so before anything is sent.
+TEST_F(CliTest, ARefusedPortMapIsToldBeforeAComPortIsUsed) {
+    ASSERT_TRUE(QDir().mkpath(path("settings")));
+    ASSERT_TRUE(zq::test_support::writeAll(path("elsewhere.conf"), "COM1=/dev/ttyS9\n"));
+    ASSERT_TRUE(QFile::link(path("elsewhere.conf"), path("settings/ports.conf")));
+    const Outcome r = zq::test_support::runCaptured(
+        {"read", "--port", "COM1", "--out", path("r.zml")}, {path("settings"), path("data")});
+    EXPECT_EQ(r.code, ExitCode::NoRadio);
+    EXPECT_TRUE(r.err.startsWith(QStringLiteral("zq572ctl: ports.conf not read, the defaults "
+                                                "apply: %1: ")
+                                     .arg(path("settings/ports.conf"))))
+        << r.err.toStdString();
+    EXPECT_EQ(r.err.count(QStringLiteral("ports.conf not read")), 1) << r.err.toStdString();
+}
+#endif

@@ -153,7 +153,9 @@ TEST(ProgramManners, AStandardOutputThatTakesNothingIsTold) {
         ASSERT_TRUE(process.waitForFinished(30000));
         const QString err = QString::fromUtf8(process.readAllStandardError());
         EXPECT_EQ(process.exitCode(), 1) << err.toStdString();
-        EXPECT_TRUE(err.contains(QStringLiteral("cannot write standard output: ")))
+        EXPECT_TRUE(err.contains(QStringLiteral("cannot write standard output: ")) &&
+                    (err.contains(QString::fromUtf8("磁盘已满")) ||
+                     err.contains(QStringLiteral("the disk is full"))))
             << err.toStdString();
     }
 }
