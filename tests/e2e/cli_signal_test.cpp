@@ -162,9 +162,9 @@ TEST_F(CliSignals, AClosedPipeIsToldAndTheWriteGoesOnToItsEnd) {
     ASSERT_TRUE(tool.waitForFinished(60000));
     EXPECT_EQ(tool.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(tool.exitCode(), 1) << err().toStdString();
-    EXPECT_TRUE(err().contains("zq572ctl write: cannot write the trace standard output"))
+    EXPECT_TRUE(err().contains("zq572ctl write: the radio was written, but the trace standard "
+                               "output is incomplete: "))
         << err().toStdString();
-    EXPECT_TRUE(err().contains("the write went on without it")) << err().toStdString();
     radio.stop();
     EXPECT_EQ(radio.emulator().blocksThisSession(), 73);
 
