@@ -6,6 +6,7 @@
 #include "editor/undecoded_values.h"
 #include "editor/values_held.h"
 #include "editor/write_verification.h"
+#include "transfer/forwarding_observer.h"
 #include "transfer/read_from_radio.h"
 #include "transfer/write_to_radio.h"
 
@@ -16,54 +17,41 @@ namespace {
 // Passes everything on to the caller's observer and keeps the failure's messages and the notes
 // for the outcome, so that a fleet's table can give each radio's own. Why there are three
 // observers on a radio's way: FleetObserver in fleet_run.h.
-class FailureKeeper final : public transfer::TransferObserver {
+class FailureKeeper final : public transfer::ForwardingObserver {
   public:
     FailureKeeper(transfer::TransferObserver& next, RadioOutcome& outcome)
-        : next_(next), outcome_(outcome) {}
+        : ForwardingObserver(next), outcome_(outcome) {}
 
-    void setWindowEnabled(bool enabled) override { next_.setWindowEnabled(enabled); }
-    void setStatusText(const QString& text) override { next_.setStatusText(text); }
-    void showProgress(int maximum) override { next_.showProgress(maximum); }
-    void setProgress(int value) override { next_.setProgress(value); }
-    void hideProgress() override { next_.hideProgress(); }
     // The first line of the first message names the failure; every further line adds to it.
     void showFailure(const QString& message) override {
         QStringList lines = message.split(u'\n');
         if (outcome_.failure.isEmpty()) outcome_.failure = lines.takeFirst();
         outcome_.failureDetails << lines;
-        next_.showFailure(message);
+        next().showFailure(message);
     }
     void showNote(const QString& message) override {
         outcome_.notes << message.split(u'\n');
-        next_.showNote(message);
+        next().showNote(message);
     }
 
   private:
-    transfer::TransferObserver& next_;
     RadioOutcome& outcome_;
 };
 
 // The read-back of a verify: its failure is shown behind the line that the write itself went to
 // its end, at the moment the read finds it, so that the user knows the radio was written and
 // only the verify could not tell.
-class ReadBackView final : public transfer::TransferObserver {
+class ReadBackView final : public transfer::ForwardingObserver {
   public:
-    explicit ReadBackView(transfer::TransferObserver& next) : next_(next) {}
+    using ForwardingObserver::ForwardingObserver;
 
-    void setWindowEnabled(bool enabled) override { next_.setWindowEnabled(enabled); }
-    void setStatusText(const QString& text) override { next_.setStatusText(text); }
-    void showProgress(int maximum) override { next_.showProgress(maximum); }
-    void setProgress(int value) override { next_.setProgress(value); }
-    void hideProgress() override { next_.hideProgress(); }
     void showFailure(const QString& message) override {
         // Each line is a text of its own, shown through the translation line by line.
-        next_.showFailure(told_ ? message : transfer::kVerifyIncompleteText + u'\n' + message);
+        next().showFailure(told_ ? message : transfer::kVerifyIncompleteText + u'\n' + message);
         told_ = true;
     }
-    void showNote(const QString& message) override { next_.showNote(message); }
 
   private:
-    transfer::TransferObserver& next_;
     bool told_ = false;
 };
 

@@ -17,7 +17,7 @@
 #ifndef Q_OS_WIN
 #include "tests/support/failing_disk.h"
 #include "tests/support/file_mode.h"
-#include "tests/support/other_owner.h"
+#include "tests/support/other_users_file.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -380,7 +380,7 @@ TEST_F(MainWindowTest, ARecoveryFileThatCannotBeTrustedIsToldOnceAndNotRestored)
     ASSERT_FALSE(kept.isEmpty());
     const QByteArray name = QFile::encodeName(recovery);
     const QString elsewhere = w.settings.file("elsewhere.zml");
-    const OtherOwner otherOwner;
+    const OtherUsersFile otherOwner(true, 0);
 
     struct Case {
         const char* name;
