@@ -21,8 +21,8 @@ enum class ExitCode : int {
     // file and the history (with the radio's raw memory) were written, the codes told on stderr.
     // Distinct from 0 so that a script never passes such a file on as a radio's true copy.
     CodesUndecoded = 8,
-    VerifyIncomplete = 9,     // write --verify: the write went to its end, but the read-back
-                              // broke off, so whether the radio holds it is not known
+    VerifyIncomplete = 9,  // write --verify: the write went to its end, but the read-back
+                           // broke off, so whether the radio holds it is not known
     // Stopped by a signal, as a shell numbers it (128 + the signal); main() then ends the
     // program by that signal, once the port is closed and the terminal restored.
     StoppedByHangUp = 129,     // SIGHUP (the terminal closed)

@@ -38,8 +38,7 @@ ExitCode runPrint(CommandContext& context) {
         return ExitCode::Failure;
     }
     if (isStandardStream(pdf))
-        return writeStandardOutput(context, made, u"print") ? ExitCode::Success
-                                                            : ExitCode::Failure;
+        return writeStandardOutput(context, made, u"print") ? ExitCode::Success : ExitCode::Failure;
     // Like a trace or a picture, never written through a link: a link's target is not the file
     // named, and may be anything.
     const storage::FileResult written =

@@ -162,8 +162,9 @@ TEST_F(CliSignals, AClosedPipeIsToldAndTheWriteGoesOnToItsEnd) {
     ASSERT_TRUE(tool.waitForFinished(60000));
     EXPECT_EQ(tool.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(tool.exitCode(), 1) << err().toStdString();
-    EXPECT_TRUE(err().contains("zq572ctl write: the radio was written, but the trace standard "
-                               "output is incomplete: "))
+    EXPECT_TRUE(
+        err().contains("zq572ctl write: the radio was written, but the trace standard "
+                       "output is incomplete: "))
         << err().toStdString();
     radio.stop();
     EXPECT_EQ(radio.emulator().blocksThisSession(), 73);
