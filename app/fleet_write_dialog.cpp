@@ -181,9 +181,12 @@ void FleetWriteDialog::showStatus(int row, const QString& text) {
 void FleetWriteDialog::showResult(int row, const fleet::FleetRadio& radio) {
     QTableWidgetItem* result = table_->item(row, ResultColumn);
     result->setText(fleet::outcomeText(radio.outcome, i18n::Reader::Window));
-    QStringList details = radio.outcome.differences;
+    QStringList details = fleet::outcomeDetails(radio.outcome) + radio.outcome.differences;
     if (!radio.portError.isEmpty()) details.prepend(radio.portError);
     result->setToolTip(details.join(u'\n'));
+    // A failure with the line that the radio is half-written is longer than the column: the row
+    // grows to show it whole.
+    table_->resizeRowToContents(row);
     if (radio.outcome.succeeded()) showProgress(row, 1, 1);
 }
 

@@ -5,6 +5,7 @@
 #include "app/twips.h"
 #include "i18n/shown_text.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,10 +49,12 @@ LoginDialog::LoginDialog(const service::ServiceCredentials& credentials,
 
     auto* userLabel = named(new QLabel(tr("用户名称(&U):"), this), "lblLabels_0");
     userName_ = named(new QLineEdit(credentials_.user(), this), "txtUserName");
+    userName_->setMaxLength(static_cast<int>(service::kUserNameLimit));
     userLabel->setBuddy(userName_);
     auto* passwordLabel = named(new QLabel(tr("密码(&P):"), this), "lblLabels_1");
     password_ = named(new QLineEdit(this), "txtPassword");
     password_->setEchoMode(QLineEdit::Password);
+    password_->setMaxLength(static_cast<int>(service::kPasswordLimitBytes));
     // Every character of the password shows as "*".
     password_->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
     passwordLabel->setBuddy(password_);
@@ -109,6 +112,16 @@ void LoginDialog::showEvent(QShowEvent* event) {
 }
 
 void LoginDialog::checkCredentials() {
+    // No password opens a damaged file; saying the password is wrong would send the technician
+    // guessing.
+    if (credentials_.source() == service::ServiceCredentials::Source::Damaged) {
+        prompter_.tell(tr("服务登录文件已损坏，所有登录都被拒绝：\n%1\n请用 zq572ctl "
+                          "service-password 重新设置密码。")
+                           .arg(QDir::toNativeSeparators(credentials_.path())),
+                       QStringLiteral(QT_TRANSLATE_NOOP("zq572", "登录")),
+                       editor::MessageIcon::Warning);
+        return;
+    }
     if (!credentials_.accepts(userName_->text(), password_->text())) {
         prompter_.tell(QStringLiteral(QT_TRANSLATE_NOOP("zq572", "无效的密码，请重试!")),
                        QStringLiteral(QT_TRANSLATE_NOOP("zq572", "登录")),

@@ -6,6 +6,7 @@
 //     zq572 --help | --version
 
 #include "app/artwork.h"
+#include "app/end_requests.h"
 #include "app/help_window.h"
 #include "app/main_window.h"
 #include "app/message_box_prompter.h"
@@ -13,7 +14,9 @@
 #include "app/screen_font.h"
 #include "app/splash_window.h"
 #include "app/window_dialogs.h"
+#include "files/picture_file.h"
 #include "i18n/language.h"
+#include "storage/user_folders.h"
 #include "zq572_version.h"
 
 #include <QApplication>
@@ -22,7 +25,6 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include <cstdio>
@@ -159,11 +161,25 @@ int main(int argc, char** argv) {
     const zq::app::MainWindowSetup setup{
         takingScreenshot ? static_cast<zq::editor::Prompter&>(printed) : boxes, dialogs, folders,
         zq::app::defaultHelpFolder(),
-        parser.isSet(dataFolder)
-            ? QDir(parser.value(dataFolder)).absolutePath()
-            : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)};
+        parser.isSet(dataFolder) ? QDir(parser.value(dataFolder)).absolutePath()
+                                 : zq::storage::userDataFolder().path};
 
     std::unique_ptr<MainWindow> window;
+    // A logout, a closed terminal or a system going down ends the window the way its close box
+    // would, but without leaving a write half-done; before there is a window, nothing is lost.
+    zq::app::EndRequests endRequests;
+    QObject::connect(&endRequests, &zq::app::EndRequests::signalled, &app, [&window] {
+        if (window)
+            window->endOnSignal();
+        else
+            QCoreApplication::exit(0);
+    });
+    QObject::connect(
+        &endRequests, &zq::app::EndRequests::sessionEnding, &app,
+        [&window] {
+            if (window) window->keepForSessionEnd();
+        },
+        Qt::DirectConnection);
     const auto showMainWindow = [&] {
         window = std::make_unique<MainWindow>(setup);
         boxes.setParent(window.get());
@@ -177,9 +193,15 @@ int main(int argc, char** argv) {
         if (takingScreenshot) return;
         if (!filesGiven.isEmpty()) {
             const QString path = QFileInfo(filesGiven.front()).absoluteFilePath();
-            QTimer::singleShot(0, window.get(), [&window, path] { window->openFileAt(path); });
+            QTimer::singleShot(0, window.get(), [&window, path] {
+                window->tellEarlierPartialWrite();
+                window->openFileAt(path);
+            });
         } else {
-            QTimer::singleShot(0, window.get(), [&window] { window->offerRecovery(); });
+            QTimer::singleShot(0, window.get(), [&window] {
+                window->tellEarlierPartialWrite();
+                window->offerRecovery();
+            });
         }
     };
 
@@ -187,11 +209,14 @@ int main(int argc, char** argv) {
         showMainWindow();
         QTimer::singleShot(0, window.get(), [&] {
             const bool read = window->readFromRadio() == zq::transfer::TransferResult::Success;
-            const bool saved = window->grab().save(parser.value(screenshot));
-            if (!saved)
-                std::fprintf(stderr, "zq572: cannot write %s\n",
-                             qPrintable(parser.value(screenshot)));
-            QCoreApplication::exit(read && saved ? 0 : 1);
+            const QString picture = parser.value(screenshot);
+            const zq::storage::FileResult saved =
+                zq::files::savePicture(window->grab().toImage(), picture);
+            if (!saved.ok())
+                std::fprintf(stderr, "zq572: cannot write %s: %s\n",
+                             qPrintable(QDir::toNativeSeparators(picture)),
+                             qPrintable(saved.reason()));
+            QCoreApplication::exit(read && saved.ok() ? 0 : 1);
         });
         return QApplication::exec();
     }

@@ -13,6 +13,7 @@
 #include "app/screen_fit.h"
 #include "app/twips.h"
 #include "app/window_dialogs.h"
+#include "editor/undecoded_values.h"
 #include "files/channel_plan_csv.h"
 #include "files/configuration_file.h"
 #include "files/report_layout.h"
@@ -23,10 +24,12 @@
 #include "link/serial_port_survey.h"
 #include "service/calibration_record.h"
 #include "service/service_credentials.h"
+#include "storage/user_folders.h"
 #include "storage/whole_file.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -122,16 +125,32 @@ class MainWindow::TransferView final : public transfer::TransferObserver {
   public:
     explicit TransferView(MainWindow& window) : window_(window) {}
     void setWindowEnabled(bool enabled) override { window_.setEnabled(enabled); }
-    void setStatusText(const QString& text) override { window_.status_->setText(shownText(text)); }
+    void setStatusText(const QString& text) override {
+        // The write's status goes up once the radio has answered, just before its first block.
+        window_.writingBlocks_ = text == transfer::kWritingStatus;
+        window_.status_->setText(shownText(text));
+    }
     void showProgress(int maximum) override {
         window_.progress_->show();
         window_.progress_->setRange(0, maximum);
         window_.progress_->setValue(0);
     }
     void setProgress(int value) override { window_.progress_->setValue(value); }
-    void hideProgress() override { window_.progress_->hide(); }
+    void hideProgress() override {
+        window_.progress_->hide();
+        window_.writingBlocks_ = false;
+    }
     void showFailure(const QString& message) override {
+        // The program is ending: nobody is left to answer a box, and a write broken off is told
+        // at the next start instead.
+        if (window_.endAfterConversation_) {
+            if (window_.writingBlocks_) window_.keepPartialWriteMarker();
+            return;
+        }
         window_.setup_.prompter.tell(message, editor::kSystemTitle, editor::MessageIcon::Warning);
+    }
+    void showNote(const QString& message) override {
+        window_.setup_.prompter.tell(message, editor::kSystemTitle, editor::MessageIcon::None);
     }
 
   private:
@@ -142,7 +161,8 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent)
     : QMainWindow(parent),
       setup_(std::move(setup)),
       form_(setup_.prompter),
-      workbench_(setup_.settingsFolders, files::historyFolder(setup_.dataFolder)) {
+      workbench_(setup_.settingsFolders, files::historyFolder(setup_.dataFolder)),
+      unsaved_(form_, setup_.dialogs, setup_.dataFolder, setup_.storageCalls) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(tr("岚拓对讲机ZQ572编程"));
     setWindowIcon(programIcon());
@@ -157,6 +177,7 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent)
     layout->addWidget(panelsArea_, 1);
     layout->addWidget(buildStatusRow(central));
     setCentralWidget(central);
+    workbench_.routeConversationsThrough(stoppable_, stoppable_.clock());
     buildMenus();
     buildToolbar();
     view_.showAll(form_);
@@ -463,19 +484,40 @@ void MainWindow::saveFileAs() {
 void MainWindow::printReport() {
     QPrinter printer(QPrinter::HighResolution);
     if (!setup_.dialogs.setUpPrinter(printer)) return;
+    const std::vector<files::ReportItem> report = files::reportLayout(form_.configuration());
+    // Printed into a file: written as every file is, never through a link, and a file that
+    // cannot be written is told.
+    if (const QString file = printer.outputFileName();
+        printer.outputFormat() == QPrinter::PdfFormat && !file.isEmpty()) {
+        const QByteArray pdf = files::reportPdf(report, &printer);
+        const storage::FileResult written =
+            pdf.isEmpty() ? storage::FileResult(storage::FileProblem::Other, file)
+                          : storage::replaceFile(file, pdf, {.links = storage::Links::Refuse});
+        if (!written.ok())
+            setup_.prompter.tell(tr("PDF 文件无法保存：%1\n%2")
+                                     .arg(written.reason(), QDir::toNativeSeparators(file)),
+                                 editor::kSystemTitle, editor::MessageIcon::Warning);
+        return;
+    }
     // A printer that fails ends the command silently; what was printed is not completed.
-    files::printReport(printer, files::reportLayout(form_.configuration()));
+    files::printReport(printer, report);
 }
 
 // The radio's replies go onto the form that is open, through its rules, as the form's own read
 // does; the history keeps what the radio holds, as zq572ctl's read does.
 transfer::TransferResult MainWindow::readFromRadio() {
     TransferView view(*this);
+    conversation_ = Conversation::Read;
     const std::optional<fleet::RadioOutcome> read = workbench_.read(view);
+    conversation_ = Conversation::None;
     if (!read) return transfer::TransferResult::NoRadio;
     if (read->result == transfer::TransferResult::Success)
         change([&] { form_.applyRadioReplies(read->replies); });
     tellHistoryFailure(read->historyError);
+    // The read succeeded, but what stands in for codes it could not decode is said.
+    if (const auto codes = form_.undecodedCodes(); !codes.empty())
+        setup_.prompter.tell(editor::undecodedCodesMessage(codes, read->memoryPath),
+                             editor::kSystemTitle, editor::MessageIcon::Warning);
     afterTransfer();
     return read->result;
 }
@@ -484,22 +526,33 @@ transfer::TransferResult MainWindow::readFromRadio() {
 // difference; the form is not touched.
 transfer::TransferResult MainWindow::writeToRadio() {
     if (workbench_.busy()) return transfer::TransferResult::NoRadio;
-    if (!fleet::writeAdmitted(form_.configuration(), setup_.prompter))
-        return transfer::TransferResult::ValuesUnwritable;
+    if (!writeAdmitted()) return transfer::TransferResult::ValuesUnwritable;
     TransferView view(*this);
+    conversation_ = Conversation::Write;
     const std::optional<fleet::RadioOutcome> outcome =
         workbench_.write(form_.configuration(), verifyAfterWrite(), view);
+    conversation_ = Conversation::None;
     if (!outcome) return transfer::TransferResult::NoRadio;
     tellHistoryFailure(outcome->historyError);
-    if (outcome->verified) tellVerification(outcome->differences);
+    if (outcome->verified && !endAfterConversation_) tellVerification(outcome->differences);
     afterTransfer();
     return outcome->result;
+}
+
+// The checks every write shares, then a question when values of the last read stand in for codes
+// it could not decode: a write would put them into the radio in place of what it held.
+bool MainWindow::writeAdmitted() {
+    if (!fleet::writeAdmitted(form_.configuration(), setup_.prompter)) return false;
+    const std::vector<codec::UndecodedCode> standIns = form_.substitutedValues();
+    return standIns.empty() ||
+           setup_.prompter.askOkCancel(editor::substitutedWriteQuestion(standIns),
+                                       editor::kConfirmTitle);
 }
 
 // A history that cannot be written never stops a read or a write; the user is told once in a
 // run where it failed.
 void MainWindow::tellHistoryFailure(const QString& error) {
-    if (error.isEmpty() || historyFailureTold_) return;
+    if (error.isEmpty() || historyFailureTold_ || endAfterConversation_) return;
     historyFailureTold_ = true;
     setup_.prompter.tell(tr("历史记录无法保存：%1").arg(error), editor::kSystemTitle,
                          editor::MessageIcon::Warning);
@@ -556,6 +609,9 @@ void MainWindow::exportCsv() {
         setup_.prompter.tell(
             tr("CSV 文件无法保存：%1").arg(result.error) + u'\n' + QDir::toNativeSeparators(*path),
             editor::kSystemTitle, editor::MessageIcon::Warning);
+    else if (!result.warnings.isEmpty())
+        setup_.prompter.tell(result.warnings.join(u'\n'), editor::kSystemTitle,
+                             editor::MessageIcon::Warning);
 }
 
 void MainWindow::openPortSettings() {
@@ -568,6 +624,10 @@ void MainWindow::openPortSettings() {
 
 void MainWindow::runPortSettings() {
     workbench_.loadPortMap();
+    // A ports.conf that was refused is not silently replaced by the defaults the dialog shows.
+    if (const QString& problem = workbench_.portMap().problem(); !problem.isEmpty())
+        setup_.prompter.tell(tr("端口设置文件没有读取，使用默认设置：\n%1").arg(problem),
+                             editor::kSystemTitle, editor::MessageIcon::Warning);
     const link::PortLink& port = workbench_.port();
     PortSettingsDialog dialog(workbench_.portMap(), workbench_.ports().checkedPort(),
                               port.isOpen() ? port.deviceName() : QString(), setup_.prompter,
@@ -600,10 +660,15 @@ void MainWindow::openFleetWrite() {
 std::vector<fleet::FleetRadio> MainWindow::writeFleet(const QStringList& ports,
                                                       fleet::FleetObserver& observer) {
     if (workbench_.busy() || ports.isEmpty()) return {};
-    if (!fleet::writeAdmitted(form_.configuration(), setup_.prompter)) return {};
+    if (!writeAdmitted()) return {};
     setWorkingAreaEnabled(false);
-    const workbench::FleetRun run = workbench_.runFleet(
-        {fleet::RadioTask::Write, form_.configuration(), verifyAfterWrite()}, ports, observer);
+    conversation_ = Conversation::Fleet;
+    fleetStop_ = false;
+    const workbench::FleetRun run =
+        workbench_.runFleet({fleet::RadioTask::Write, form_.configuration(), verifyAfterWrite()},
+                            ports, observer, {}, &fleetStop_);
+    conversation_ = Conversation::None;
+    if (fleetStop_) keepPartialWriteMarker();
     setWorkingAreaEnabled(true);
     if (run.refusal == workbench::FleetRefusal::RepeatedPort)
         setup_.prompter.tell(
@@ -652,6 +717,11 @@ void MainWindow::tellSettingsFolderProblem() {
 // Without a file manager to show it, the folder's path is told, so the user can go there.
 void MainWindow::showHistoryFolder() {
     const QString& folder = workbench_.history().folder();
+    if (folder.isEmpty()) {
+        setup_.prompter.tell(tr("没有历史记录文件夹：%1").arg(storage::userDataFolder().problem),
+                             editor::kSystemTitle, editor::MessageIcon::Warning);
+        return;
+    }
     QDir().mkpath(folder);
     if (!setup_.dialogs.showFolder(folder))
         setup_.prompter.tell(
@@ -660,6 +730,10 @@ void MainWindow::showHistoryFolder() {
 }
 
 void MainWindow::afterTransfer() {
+    if (endAfterConversation_) {
+        QTimer::singleShot(0, this, &MainWindow::endNow);
+        return;
+    }
     // The transfer re-read the port choice from the settings file.
     showPortChoice();
     if (closeAfterTransfer_) QTimer::singleShot(0, this, &QWidget::close);
@@ -704,7 +778,9 @@ QString MainWindow::credentialsPath() const {
 void MainWindow::openCalibrationWindow() {
     link::SerialLink& port = workbench_.portForCalibration();
     PrompterCalibrationMessages messages(setup_.prompter);
-    service::CalibrationRecord record(setup_.dataFolder + QStringLiteral("/calibration"));
+    service::CalibrationRecord record(setup_.dataFolder.isEmpty()
+                                          ? QString()
+                                          : setup_.dataFolder + QStringLiteral("/calibration"));
     CalibrationDialog calibration(port, workbench_.clock(), serviceState_, messages, &record, this);
     setup_.dialogs.runModal(calibration);
 }
@@ -752,40 +828,29 @@ void MainWindow::showAbout() {
     setup_.dialogs.runModal(about);
 }
 
+// "退出" ends at once and nothing is asked on closing, as always; edits not yet saved are kept
+// instead, and offered at the next start. Only when they cannot be kept is the user asked.
 void MainWindow::exitProgram() {
-    keepUnsavedEdits();
+    if (!unsaved_.keepOrAsk()) return;
     emit exitRequested();
 }
 
 QString MainWindow::recoveryPath() const {
-    return setup_.dataFolder + QStringLiteral("/unsaved.zml");
+    return unsaved_.path();
 }
 
-// "退出" ends at once and nothing is asked on closing, as always; edits not yet saved are kept
-// instead, and offered at the next start. Once the offer was answered, a window that ends with
-// nothing unsaved leaves no recovery behind.
-void MainWindow::keepUnsavedEdits() {
-    if (!form_.hasUnsavedEdits()) {
-        if (recoveryOffered_) QFile::remove(recoveryPath());
-        return;
-    }
-    // The window is ending: nobody is left to tell that the edits could not be kept, and a full
-    // disk must not replace an earlier recovery with a cut one.
-    if (storage::makeFolder(setup_.dataFolder).ok())
-        storage::replaceFile(recoveryPath(), files::encodeConfiguration(form_.configuration()));
+bool MainWindow::keepUnsavedEdits() {
+    return unsaved_.keep();
 }
 
 void MainWindow::offerRecovery() {
-    recoveryOffered_ = true;
-    if (!QFileInfo::exists(recoveryPath())) return;
-    if (!setup_.prompter.askOkCancel(
-            tr("上次未保存的修改已经保留下来。要恢复这些修改吗？\n选择“取消”将放弃这些修改。"),
-            editor::kConfirmTitle)) {
-        QFile::remove(recoveryPath());
-        return;
-    }
+    const std::optional<QByteArray> kept = unsaved_.offer();
+    if (!kept) return;
     // Restored, the edits are still unsaved: they are kept again if the window ends so.
-    change([&] { files::openConfiguration(form_, recoveryPath()); });
+    QByteArray bytes = *kept;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    change([&] { files::openConfiguration(form_, buffer); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -796,7 +861,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    keepUnsavedEdits();
+    if (!unsaved_.keepOrAsk()) {
+        event->ignore();
+        return;
+    }
     workbench_.port().close();
     if (help_) help_->close();
     event->accept();

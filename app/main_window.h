@@ -2,9 +2,11 @@
 #pragma once
 
 #include "app/form_view.h"
+#include "app/unsaved_edits.h"
 #include "editor/form_state.h"
 #include "fleet/fleet_run.h"
 #include "link/port_selection.h"
+#include "link/stoppable_link.h"
 #include "service/service_state.h"
 #include "transfer/transfer_observer.h"
 #include "workbench/radio_workbench.h"
@@ -12,6 +14,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -36,6 +39,9 @@ struct MainWindowSetup {
     QString helpFolder;
     // The user's data folder: the records of radios' factory calibration go below it.
     QString dataFolder;
+    // The system's calls the edits kept on closing are read and written through (see
+    // storage/system_calls.h), the system's own when none.
+    const storage::SystemCalls* storageCalls = nullptr;
 };
 
 // Form1: the menus, the toolbar, the settings and channel panels, the transfer status. It holds
@@ -65,6 +71,8 @@ class MainWindow final : public QMainWindow {
     void printReport();
     transfer::TransferResult readFromRadio();
     transfer::TransferResult writeToRadio();
+    // The questions and refusals before a write or a fleet write; true when it may go ahead.
+    bool writeAdmitted();
     void openServiceMode();
     // "工具(&T)": our own additions, beside the original's menus.
     void showHistoryFolder();
@@ -87,16 +95,33 @@ class MainWindow final : public QMainWindow {
     // The help at `topic`, over the window `over` (F1 in it).
     void showHelpTopic(QWidget& over, const QString& topic);
     void showAbout();
+    // "退出": ends at once; asks only when edits not saved cannot be kept (see UnsavedEdits).
     void exitProgram();
     // Edits not saved when the program last ended are offered back once it has started.
     void offerRecovery();
     // Where those edits are kept: in the user's data folder.
     QString recoveryPath() const;
+    // Keeps the edits not saved for the next start, asking nothing (for an end nobody is left
+    // to answer for); true when they are kept or there are none.
+    bool keepUnsavedEdits();
     // Sizes and places the window on a screen whose free area is `available`: as designed where
     // it fits, with the panels scrolling where it does not.
     void fitToScreen(const QRect& available);
     // A toolbar button's key, "A1".."A6"; any other key does nothing.
     void runToolbarKey(const QString& key);
+
+    // SIGTERM or SIGHUP (a logout, a closed terminal): the program ends, the unsaved edits kept
+    // for the next start and the port closed. A write in progress is finished first (at most
+    // some 11 s); a second signal stops it between two bytes, and the next start warns that the
+    // radio holds a partial configuration. A read stops at once.
+    void endOnSignal();
+    // The desktop session is ending: the unsaved edits are kept now, and a write in progress
+    // ends the program once it is finished.
+    void keepForSessionEnd();
+    // After a write that the program's end broke off: the warning, once, at the next start.
+    void tellEarlierPartialWrite();
+    // Where that warning waits for the next start: in the user's data folder.
+    QString partialWriteMarkerPath() const;
 
   signals:
     // "退出(&X)": the program is to end at once, without closing any window.
@@ -124,7 +149,9 @@ class MainWindow final : public QMainWindow {
     void tellSettingNotSaved(const workbench::SettingSaved& saved, const QString& what);
     void tellVerification(const QStringList& differences);
     void setWorkingAreaEnabled(bool enabled);
-    void keepUnsavedEdits();
+    // The end asked for by a signal or the session: edits kept, port closed, program ended.
+    void endNow();
+    void keepPartialWriteMarker();
     // When neither settings folder can be used: says so, with each folder's reason.
     void tellSettingsFolderProblem();
 
@@ -137,6 +164,10 @@ class MainWindow final : public QMainWindow {
     MainWindowSetup setup_;
     editor::FormState form_;
     workbench::RadioWorkbench workbench_;
+    UnsavedEdits unsaved_;
+    // Every conversation of the window goes through this, so that a second end signal can
+    // stop a write between two bytes.
+    link::StoppableLink stoppable_{workbench_.port(), workbench_.clock()};
     FormView view_;
     QScrollArea* panelsArea_ = nullptr;
     QLabel* status_ = nullptr;
@@ -150,7 +181,15 @@ class MainWindow final : public QMainWindow {
     QToolBar* toolbar_ = nullptr;
     bool closeAfterTransfer_ = false;
     bool fitted_ = false;
-    bool recoveryOffered_ = false;
+    // What the port is doing, for an end asked for meanwhile.
+    enum class Conversation { None, Read, Write, Fleet };
+    Conversation conversation_ = Conversation::None;
+    // The blocks of a write are being sent: a stop now leaves the radio half-written.
+    bool writingBlocks_ = false;
+    int endSignals_ = 0;
+    bool endAfterConversation_ = false;
+    bool ended_ = false;
+    std::atomic<bool> fleetStop_{false};
 };
 
 }  // namespace zq::app

@@ -60,6 +60,9 @@ class NoObserver final : public transfer::TransferObserver {
     void showFailure(const QString& message) override {
         std::fprintf(stderr, "message: %s\n", qPrintable(message));
     }
+    void showNote(const QString& message) override {
+        std::fprintf(stderr, "note: %s\n", qPrintable(message));
+    }
 };
 
 // Where one transfer's time beyond its pauses went, and whether a pause fell short.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "command_folders.h"
 
-#include <QStandardPaths>
+#include "storage/user_folders.h"
 
 namespace zq::cli {
 
@@ -12,7 +12,12 @@ link::SettingsFolders settingsFoldersOf(const QString& settingsFolder) {
 
 QString dataFolderOf(const CommandContext& context) {
     if (!context.dataFolder.isEmpty()) return context.dataFolder;
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return storage::userDataFolder().path;
+}
+
+QString dataFolderProblemOf(const CommandContext& context) {
+    if (!context.dataFolder.isEmpty()) return {};
+    return storage::userDataFolder().problem;
 }
 
 }  // namespace zq::cli

@@ -13,8 +13,9 @@ namespace zq::cli {
 namespace {
 
 constexpr std::array kCommands{
-    Command{"new", "FILE.zml",
-            "writes the configuration of a new start (File/New) to FILE.zml, a template to edit",
+    Command{"new", "FILE.zml [--force]",
+            "writes the configuration of a new start (File/New) to FILE.zml, a template to edit; "
+            "a file already there is left alone (exit status 1) unless --force is given",
             false, runNew},
     Command{"show", "FILE.zml", "prints the settings and the 32 channels of FILE.zml", false,
             runShow},
@@ -36,15 +37,20 @@ constexpr std::array kCommands{
             false, runImportCsv},
     Command{"read", "--port DEVICE --out FILE.zml | --port DEVICE... --out-dir DIR [--trace FILE]",
             "reads the radio on DEVICE (a path or COM1..COM4) and saves its configuration; with "
-            "--out-dir, every radio at once into a file each",
+            "--out-dir, every radio at once into a file each. Codes the configuration cannot "
+            "hold as the radio means them are named on stderr (exit status 8); the history "
+            "keeps the radio's raw memory beside the file",
             false, runRead},
     Command{"write",
-            "--port DEVICE [--port DEVICE...] FILE.zml [--verify] [--allow-empty] [--trace FILE]",
+            "--port DEVICE [--port DEVICE...] FILE.zml [--verify] [--allow-empty] [--force] "
+            "[--trace FILE]",
             "writes the configuration of FILE.zml into the radio on DEVICE, or into every radio "
-            "at once; --verify reads it back and lists what differs (exit status 7). A value the "
+            "at once; --verify reads it back and lists what differs (exit status 7; 9 when the "
+            "read-back breaks off after a complete write). A value the "
             "radio cannot hold is refused (exit status 5), and so is a file without any channel, "
             "which would empty the radio, unless --allow-empty is given or it is confirmed on the "
-            "terminal",
+            "terminal. A file a read kept with codes it could not decode (see read) is refused "
+            "unless --force is given",
             false, runWrite},
     Command{"ports", "", "lists the serial ports and what COM1..COM4 stand for", false, runPorts},
     Command{"history", "[--count N]",
@@ -52,7 +58,8 @@ constexpr std::array kCommands{
             false, runHistory},
     Command{"service-password", "[--user NAME]",
             "sets the service-mode login's password (asked twice on the terminal, or one line "
-            "from standard input)",
+            "from standard input; at most 1024 bytes). NAME: at most 64 characters, no control "
+            "characters, no blank at either end",
             false, runServicePassword},
 };
 
@@ -94,8 +101,11 @@ void printUsage(QTextStream& stream) {
                << '\n';
     stream
         << "\nExit status: 0 success, 1 failure (for diff: the files differ), 2 usage error, 3 no "
-           "radio,\n4 acknowledgement missing, 5 file rejected (or refused for writing), 6 scan "
-           "settings invalid,\n7 write --verify found the radio holding something else.\n";
+           "radio,\n4 acknowledgement missing or a block refused, 5 file rejected (or refused for "
+           "writing),\n6 scan settings invalid, 7 write --verify found the radio holding something "
+           "else,\n8 read found codes it could not decode (the file and the history are written),\n"
+           "9 write --verify could not read the radio back (the write itself completed);\n"
+           "stopped by a signal: 129 SIGHUP, 130 Ctrl+C, 131 Ctrl+\\ (SIGQUIT), 143 SIGTERM.\n";
 }
 
 void printCommandUsage(QTextStream& stream, const Command& command) {

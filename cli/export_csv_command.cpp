@@ -25,13 +25,19 @@ ExitCode runExportCsv(CommandContext& context) {
     if (isStandardStream(csv)) {
         // The plan is the output: the count goes with the messages.
         const QByteArray plan = files::channelPlanCsv(state.configuration());
-        result.ok = writeStandardOutput(context, plan);
+        // A failure is told there, with why.
+        if (!writeStandardOutput(context, plan, u"export-csv")) return ExitCode::Failure;
+        result.ok = true;
+        result.warnings = files::channelPlanWarnings(state.configuration());
         for (int channel = 1; channel <= model::kRowsPerView; ++channel)
             if (!state.configuration().channels[static_cast<std::size_t>(channel)].isEmpty())
                 ++result.exported;  // the rows of a plan: its channels that are not empty
     } else {
         result = files::exportChannelsCsv(state.configuration(), csv);
     }
+    // The plan is complete all the same: a warning, not a failure.
+    for (const QString& warning : result.warnings)
+        context.err << "zq572ctl export-csv: warning: " << warning << '\n';
     if (!result.ok) {
         context.err << "zq572ctl export-csv: cannot write " << outputName(csv);
         if (!result.error.isEmpty()) context.err << ": " << result.error;

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #ifdef Q_OS_WIN
 #include <fcntl.h>
@@ -91,14 +92,43 @@ storage::SmallFile readInput(const CommandContext& context, const QString& name,
     return input;
 }
 
-bool writeStandardOutput(CommandContext& context, const QByteArray& bytes) {
+bool writeStandardOutput(CommandContext& context, const QByteArray& bytes, QStringView command) {
     context.out.flush();
-    if (context.standardOutput) return context.standardOutput->write(bytes) == bytes.size();
-    std::fflush(stdout);
-    const BinaryStream binary(stdout);
-    const std::size_t size = static_cast<std::size_t>(bytes.size());
-    const bool written = std::fwrite(bytes.constData(), 1, size, stdout) == size;
-    return std::fflush(stdout) == 0 && written;
+    errno = 0;
+    bool written = false;
+    QString deviceError;
+    if (context.standardOutput) {
+        written = context.standardOutput->write(bytes) == bytes.size();
+        deviceError = context.standardOutput->errorString();
+    } else {
+        std::fflush(stdout);
+        const BinaryStream binary(stdout);
+        const std::size_t size = static_cast<std::size_t>(bytes.size());
+        written = std::fwrite(bytes.constData(), 1, size, stdout) == size;
+        written = std::fflush(stdout) == 0 && written;
+    }
+    if (written) return true;
+    const int error = errno;
+    context.err << "zq572ctl " << command << ": cannot write " << outputName(QStringLiteral("-"))
+                << ": " << standardOutputError(error, deviceError) << '\n';
+    return false;
+}
+
+QString standardOutputError(int systemError, const QString& deviceError) {
+#ifdef Q_OS_WIN
+    // The storage's reasons take Windows' error numbers, not the C library's.
+    if (systemError != 0) return QString::fromLocal8Bit(std::strerror(systemError));
+#else
+    // A Qt file keeps only the system's words for its error: the number is found again by them,
+    // so that the reason is said as every other file's is ("磁盘已满").
+    if (systemError == 0 && !deviceError.isEmpty()) {
+        for (const int candidate : {ENOSPC, EDQUOT, EFBIG, EIO, EPIPE, EROFS, EACCES, EPERM})
+            if (qt_error_string(candidate) == deviceError) systemError = candidate;
+    }
+    if (systemError != 0)
+        return storage::FileResult::fromSystemError(systemError, QStringLiteral("-")).reason();
+#endif
+    return deviceError.isEmpty() ? QStringLiteral("not all of it was taken") : deviceError;
 }
 
 files::OpenResult openConfigurationArgument(CommandContext& context, editor::FormState& state,

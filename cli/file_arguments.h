@@ -34,8 +34,14 @@ QString outputName(const QString& name);
 storage::SmallFile readInput(const CommandContext& context, const QString& name, qint64 limit);
 
 // Puts bytes on standard output as they are (the context's, else the process's, in binary on
-// Windows), after what the command has printed there; false when they cannot all be written.
-bool writeStandardOutput(CommandContext& context, const QByteArray& bytes);
+// Windows), after what the command has printed there; false when they cannot all be written,
+// which is told on the error stream with why ("zq572ctl COMMAND: cannot write standard output:
+// 磁盘已满", the reason in the user's language).
+bool writeStandardOutput(CommandContext& context, const QByteArray& bytes, QStringView command);
+
+// Why standard output took not all it was given: the system's error number when there is one
+// (errno's; 0 for none), else what the device said.
+QString standardOutputError(int systemError, const QString& deviceError);
 
 // Opens a configuration file, or standard input for "-", the way the window opens it. A
 // rejected file is told as Open tells it, then by its name and why on a line of its own

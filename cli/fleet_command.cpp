@@ -7,13 +7,17 @@
 #include "fleet_progress.h"
 #include "history_keeping.h"
 #include "radio_connection.h"
+#include "single_radio.h"
 #include "stop_signals.h"
 #include "text_columns.h"
+#include "undecoded_warning.h"
 
 #include "editor/form_state.h"
 #include "files/configuration_file.h"
 #include "fleet/fleet_run.h"
+#include "fleet/radio_outcome_text.h"
 #include "link/port_check_text.h"
+#include "storage/stream_file.h"
 #include "workbench/radio_workbench.h"
 
 #include <QDir>
@@ -43,7 +47,11 @@ RadioEnd saveRead(CommandContext& context, const fleet::FleetRadio& radio, const
         return {
             ExitCode::Failure,
             QStringLiteral("read, but %1 could not be saved").arg(QDir::toNativeSeparators(path))};
-    return {ExitCode::Success, QStringLiteral("read into %1").arg(QDir::toNativeSeparators(path))};
+    const QString readInto = QStringLiteral("read into %1").arg(QDir::toNativeSeparators(path));
+    if (tellUndecodedCodes(context, form.undecodedCodes(), radio.outcome.memoryPath, radio.port))
+        return {ExitCode::CodesUndecoded,
+                readInto + QStringLiteral(", with codes it could not decode")};
+    return {ExitCode::Success, readInto};
 }
 
 QString seconds(std::int64_t ms) {
@@ -56,6 +64,7 @@ ExitCode runFleetCommand(CommandContext& context, const RadioOptions& options,
                          const fleet::RadioJob& job) {
     const bool reading = job.task == fleet::RadioTask::Read;
     const QString command = reading ? QStringLiteral("read") : QStringLiteral("write");
+    tellNoHistoryFolder(context);
     workbench::RadioWorkbench workbench(settingsFoldersOf(context.settingsFolder),
                                         historyFolderOf(context));
     // Told before any trace file is made.
@@ -76,11 +85,11 @@ ExitCode runFleetCommand(CommandContext& context, const RadioOptions& options,
     if (!options.trace.isEmpty()) {
         for (const QString& name : names) {
             const QString path = fleet::withNamePart(options.trace, name);
-            QFile trace(path);
-            if (!trace.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            // Made (never through a link) before any radio is touched.
+            storage::StreamFile trace;
+            if (const storage::FileResult made = trace.create(path); !made.ok()) {
                 context.err << "zq572ctl " << command << ": cannot write the trace "
-                            << QDir::toNativeSeparators(path) << ": " << trace.errorString()
-                            << '\n';
+                            << QDir::toNativeSeparators(path) << ": " << made.reason() << '\n';
                 return ExitCode::Failure;
             }
             traceFiles.append(path);
@@ -148,6 +157,7 @@ ExitCode runFleetCommand(CommandContext& context, const RadioOptions& options,
                          QDir(options.outDir)
                              .filePath(names[static_cast<qsizetype>(i)] + QStringLiteral(".zml")));
         if (status == ExitCode::Success) status = end.code;
+        if (!radio.traceError.isEmpty()) status = withTrace(status, false);
         if (historyError.isEmpty()) historyError = radio.outcome.historyError;
         table.push_back({radio.port, end.result, seconds(radio.elapsedMs)});
     }
@@ -155,6 +165,11 @@ ExitCode runFleetCommand(CommandContext& context, const RadioOptions& options,
     for (const fleet::FleetRadio& radio : radios)
         for (const QString& line : radio.outcome.differences)
             context.out << radio.port << ": " << line << '\n';
+    // What one radio would print on stderr beyond its row: the blocks it refused, the read-back's
+    // message, notes.
+    for (const fleet::FleetRadio& radio : radios)
+        for (const QString& line : fleet::outcomeDetails(radio.outcome))
+            context.err << radio.port << ": " << line << '\n';
     for (const fleet::FleetRadio& radio : radios) {
         const QString advice =
             radio.portError.isEmpty()
@@ -162,6 +177,9 @@ ExitCode runFleetCommand(CommandContext& context, const RadioOptions& options,
                 : link::permissionAdvice(radio.device, i18n::Reader::CommandLine);
         if (!advice.isEmpty()) context.err << "zq572ctl: " << radio.port << ": " << advice << '\n';
     }
+    for (const fleet::FleetRadio& radio : radios)
+        if (!radio.traceError.isEmpty())
+            context.err << "zq572ctl: " << radio.port << ": the trace " << radio.traceError << '\n';
     tellHistoryError(context, historyError);
     return status;
 }

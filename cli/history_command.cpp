@@ -21,6 +21,7 @@ ExitCode runHistory(CommandContext& context) {
             return ExitCode::Usage;
         }
     }
+    if (tellNoHistoryFolder(context)) return ExitCode::Failure;
     const files::History history(historyFolderOf(context));
     for (const QString& path : history.newest(count))
         context.out << QDir::toNativeSeparators(path) << '\n';

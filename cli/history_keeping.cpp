@@ -11,6 +11,13 @@ QString historyFolderOf(const CommandContext& context) {
     return files::historyFolder(dataFolderOf(context));
 }
 
+bool tellNoHistoryFolder(CommandContext& context) {
+    const QString problem = dataFolderProblemOf(context);
+    if (problem.isEmpty()) return false;
+    context.err << "zq572ctl: no history is kept (" << problem << ")\n";
+    return true;
+}
+
 void tellHistoryError(CommandContext& context, const QString& error) {
     if (!error.isEmpty())
         context.err << "zq572ctl: the history was not written (" << error

@@ -17,7 +17,9 @@ namespace {
 
 // What a radio held is never changed afterwards, not even on request.
 bool isKeptInHistory(const CommandContext& context, const QString& path) {
-    const QString history = QDir(historyFolderOf(context)).canonicalPath();
+    const QString folder = historyFolderOf(context);
+    if (folder.isEmpty()) return false;
+    const QString history = QDir(folder).canonicalPath();
     return !history.isEmpty() && QFileInfo(path).canonicalPath() == history;
 }
 

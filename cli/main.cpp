@@ -4,12 +4,14 @@
 #include "command_table.h"
 #include "console.h"
 #include "exit_code.h"
+#include "file_arguments.h"
 #include "i18n/language.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTextStream>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <memory>
@@ -18,6 +20,8 @@
 #include <windows.h>
 
 #include <shellapi.h>
+#else
+#include <sys/resource.h>
 #endif
 
 namespace {
@@ -41,6 +45,11 @@ QStringList commandArguments(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifndef Q_OS_WIN
+    // A reader of the trace or the output that goes away must not end the program in the middle
+    // of a write to the radio: a write to it fails instead, and the command says so.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
     QStringList arguments = commandArguments(argc, argv);
     const zq::cli::ConsoleText consoleText;
 
@@ -78,14 +87,36 @@ int main(int argc, char** argv) {
     // The radio's and the editor's messages follow the language; the tool's own are English.
     if (!zq::i18n::useLanguage(*app, language.language))
         err << "zq572ctl: the English texts cannot be loaded; messages stay Chinese\n";
-    const zq::cli::ExitCode code = zq::cli::runCommandLine(arguments, out, err);
-    // A command stopped by Ctrl+C or SIGTERM has closed its port and restored the terminal; the
-    // program now ends by that signal, so that a shell running it in a loop stops too.
+    zq::cli::ExitCode code = zq::cli::runCommandLine(arguments, out, err);
+    // What a command printed is only out once it has reached standard output: a full disk or a
+    // closed file there is told (a command that failed has told its own reason already). The
+    // reason is errno's of the flush that failed, else what the stream's file said.
+    errno = 0;
+    out.flush();
+    const int streamError = errno;
+    const bool streamFailed = out.status() != QTextStream::Ok;
+    errno = 0;
+    const bool stdoutFailed = std::fflush(stdout) != 0 || std::ferror(stdout) != 0;
+    const int stdoutError = errno;
+    if ((streamFailed || stdoutFailed) && code == zq::cli::ExitCode::Success) {
+        err << "zq572ctl: cannot write standard output: "
+            << zq::cli::standardOutputError(stdoutError != 0 ? stdoutError : streamError,
+                                            out.device() ? out.device()->errorString() : QString())
+            << '\n';
+        code = zq::cli::ExitCode::Failure;
+    }
+    // A command stopped by a signal has closed its port and restored the terminal; the program
+    // now ends by that signal, so that a shell running it in a loop stops too. The program ended
+    // in good order, so Ctrl+\ leaves no core dump behind.
     // On Windows a signal raised ends the program with status 3: the status 130 or 143 says more.
 #ifndef Q_OS_WIN
     if (const int signal = zq::cli::signalOfExitCode(code)) {
         out.flush();
         err.flush();
+        if (signal == SIGQUIT) {
+            const rlimit noCore{0, 0};
+            ::setrlimit(RLIMIT_CORE, &noCore);
+        }
         std::signal(signal, SIG_DFL);
         std::raise(signal);
     }

@@ -6,24 +6,37 @@
 #include "files/configuration_file.h"
 #include "files/zml_writer.h"
 
+#include <QFileInfo>
+
 namespace zq::cli {
 
 ExitCode runNew(CommandContext& context) {
-    if (context.arguments.size() != 1 || isOption(context.arguments.front())) {
-        context.err << "zq572ctl new: expects one file name\n";
+    QStringList arguments = context.arguments;
+    const bool force = arguments.removeAll(QStringLiteral("--force")) > 0;
+    if (arguments.size() != 1 || isOption(arguments.front())) {
+        context.err << "zq572ctl new: expects one file name (and --force to replace a file)\n";
         return ExitCode::Usage;
     }
+    const QString& file = arguments.front();
     CliPrompter prompter(context.err);
     editor::FormState state(prompter);  // the start-up initialisation
     state.resetConfiguration();
-    if (isStandardStream(context.arguments.front()))
-        return writeStandardOutput(context, files::encodeConfiguration(state.configuration()))
+    if (isStandardStream(file))
+        return writeStandardOutput(context, files::encodeConfiguration(state.configuration()),
+                                   u"new")
                    ? ExitCode::Success
                    : ExitCode::Failure;
+    // A template never takes the place of a configuration by accident; a dangling link counts
+    // as something there too.
+    const QFileInfo existing(file);
+    if (!force && (existing.exists() || existing.isSymLink())) {
+        context.err << "zq572ctl new: " << outputName(file)
+                    << " already exists; nothing was written (--force replaces it)\n";
+        return ExitCode::Failure;
+    }
     // A failed save has already been told through the prompter.
-    return files::saveConfiguration(state, context.arguments.front()) == files::SaveResult::Saved
-               ? ExitCode::Success
-               : ExitCode::Failure;
+    return files::saveConfiguration(state, file) == files::SaveResult::Saved ? ExitCode::Success
+                                                                             : ExitCode::Failure;
 }
 
 }  // namespace zq::cli

@@ -8,16 +8,7 @@
 #include "files/report_printer.h"
 #include "storage/whole_file.h"
 
-#include <QTemporaryDir>
-
 namespace zq::cli {
-
-namespace {
-
-// A one-page report with its fonts is a few hundred KiB.
-constexpr qint64 kLargestPdf = 64 * 1024 * 1024;
-
-}  // namespace
 
 ExitCode runPrint(CommandContext& context) {
     QString file;
@@ -41,23 +32,17 @@ ExitCode runPrint(CommandContext& context) {
     editor::FormState state(prompter);
     if (openConfigurationArgument(context, state, file) == files::OpenResult::Rejected)
         return ExitCode::FileRejected;
-    // The PDF writer says only that it failed: the page is made in a folder of its own, then
-    // put in place whole (or on standard output), where a failure has its reason.
-    QTemporaryDir folder;
-    const QString page = folder.filePath(QStringLiteral("report.pdf"));
-    const storage::SmallFile made =
-        folder.isValid() && files::writeReportPdf(files::reportLayout(state.configuration()), page)
-            ? storage::readSmallFile(page, kLargestPdf)
-            : storage::SmallFile{};
-    if (!made.result.ok() || made.bytes.isEmpty()) {
+    const QByteArray made = files::reportPdf(files::reportLayout(state.configuration()));
+    if (made.isEmpty()) {
         context.err << "zq572ctl print: the PDF could not be made\n";
         return ExitCode::Failure;
     }
     if (isStandardStream(pdf))
-        return writeStandardOutput(context, made.bytes) ? ExitCode::Success : ExitCode::Failure;
-    // A report is the user's own document: a link to it is followed, as an editor would.
+        return writeStandardOutput(context, made, u"print") ? ExitCode::Success : ExitCode::Failure;
+    // Like a trace or a picture, never written through a link: a link's target is not the file
+    // named, and may be anything.
     const storage::FileResult written =
-        storage::replaceFile(pdf, made.bytes, {.links = storage::Links::Follow});
+        storage::replaceFile(pdf, made, {.links = storage::Links::Refuse});
     if (!written.ok()) {
         context.err << "zq572ctl print: cannot write " << outputName(pdf) << ": "
                     << written.reason() << '\n';

@@ -8,10 +8,6 @@
 #include "link/port_map.h"
 #include "link/settings_file.h"
 
-#include <QDir>
-
-#include <cstdio>
-
 namespace zq::cli {
 
 RadioConnection::RadioConnection(const QString& device, const QString& settingsFolder,
@@ -20,30 +16,20 @@ RadioConnection::RadioConnection(const QString& device, const QString& settingsF
     workbench_.useDevice(device);
 }
 
+// "-" is written as it happens, line by line, for a pipe that watches the transfer.
 bool RadioConnection::startTrace(const QString& path, QString& error, QIODevice* standardOutput) {
-    if (path == QLatin1String("-")) {
-        if (!standardOutput) {
-            // Each line of the trace as it happens, for a pipe that watches the transfer.
-            if (!traceFile_.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered,
-                                 QFileDevice::DontCloseHandle)) {
-                error = QStringLiteral("standard output: %1").arg(traceFile_.errorString());
-                return false;
-            }
-            standardOutput = &traceFile_;
-        }
-        trace_.emplace(*standardOutput, workbench_.clock());
-        tracingLink_.emplace(workbench_.port(), *trace_);
-        return true;
-    }
-    traceFile_.setFileName(path);
-    if (!traceFile_.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        error =
-            QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), traceFile_.errorString());
+    const storage::FileResult started = traceFile_.start(path, workbench_.clock(), standardOutput);
+    if (!started.ok()) {
+        error = QStringLiteral("%1: %2").arg(link::TraceFile::shownName(path), started.reason());
         return false;
     }
-    trace_.emplace(traceFile_, workbench_.clock());
-    tracingLink_.emplace(workbench_.port(), *trace_);
+    tracingLink_.emplace(workbench_.port(), *traceFile_.trace());
     return true;
+}
+
+storage::FileResult RadioConnection::finishTrace() {
+    if (!tracingLink_) return {};
+    return traceFile_.finish();
 }
 
 TransferStop& RadioConnection::catchStopSignals(TerminalProgress& progress, QTextStream& err) {
@@ -72,9 +58,7 @@ bool RadioConnection::refuseBusyPort(QTextStream& err) {
 void RadioConnection::explainPortFailure(QTextStream& err) const {
     const link::PortLink& port = workbench_.port();
     if (port.isOpen()) return;
-    if (const QString& problem = workbench_.portMap().problem(); !problem.isEmpty())
-        err << "zq572ctl: " << link::kPortsFileName << " not read, the defaults apply: " << problem
-            << '\n';
+    // A ports.conf that was refused has been told before anything was sent (runSingleRadio).
     const QString device = port.deviceName();
     err << "zq572ctl: the port did not open: "
         << (port.lastError().isEmpty() ? device : port.lastError()) << '\n';
@@ -91,6 +75,7 @@ ExitCode exitCodeOf(transfer::TransferResult result) {
         case transfer::TransferResult::NoRadio:
             return ExitCode::NoRadio;
         case transfer::TransferResult::ConnectionError:
+        case transfer::TransferResult::BlocksRefused:
             return ExitCode::AckMissing;
         case transfer::TransferResult::ValuesUnwritable:
             return ExitCode::ValuesUnwritable;
@@ -99,6 +84,8 @@ ExitCode exitCodeOf(transfer::TransferResult result) {
 }
 
 ExitCode exitCodeOf(const fleet::RadioOutcome& outcome) {
+    // The radio was written; only the verify could not tell.
+    if (outcome.verifyIncomplete) return ExitCode::VerifyIncomplete;
     if (outcome.result != transfer::TransferResult::Success) return exitCodeOf(outcome.result);
     return outcome.differences.isEmpty() ? ExitCode::Success : ExitCode::VerifyMismatch;
 }

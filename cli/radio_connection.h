@@ -6,11 +6,10 @@
 #include "transfer_stop.h"
 
 #include "fleet/radio_job.h"
-#include "link/trace.h"
+#include "link/trace_file.h"
 #include "transfer/transfer_observer.h"
 #include "workbench/radio_workbench.h"
 
-#include <QFile>
 #include <QTextStream>
 
 #include <memory>
@@ -31,6 +30,8 @@ class RadioConnection {
     // "-" the trace goes to `standardOutput`, or the process's when that is null.
     // Called before catchStopSignals().
     bool startTrace(const QString& path, QString& error, QIODevice* standardOutput = nullptr);
+    // Ends the trace, if one was started: success when every line of it was kept.
+    storage::FileResult finishTrace();
 
     // From here on Ctrl+C and SIGTERM act as TransferStop says, with `progress` as the
     // transfer's view. Called before the first conversation.
@@ -51,8 +52,7 @@ class RadioConnection {
 
   private:
     workbench::RadioWorkbench workbench_;
-    QFile traceFile_;
-    std::optional<link::Trace> trace_;
+    link::TraceFile traceFile_;
     std::optional<link::TracingLink> tracingLink_;
     std::optional<TransferStop> stop_;
 };

@@ -19,6 +19,10 @@ std::optional<RadioOptions> parseRadioOptions(const QStringList& arguments, QStr
             options.allowEmpty = true;
             continue;
         }
+        if (name == QLatin1String("--force")) {
+            options.force = true;
+            continue;
+        }
         QString value;
         if (const qsizetype eq = name.indexOf(QLatin1Char('=')); eq > 0) {
             value = name.mid(eq + 1);

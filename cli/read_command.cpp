@@ -10,6 +10,9 @@
 #include "radio_connection.h"
 #include "radio_options.h"
 #include "single_radio.h"
+#include "undecoded_warning.h"
+
+#include <cerrno>
 
 namespace zq::cli {
 
@@ -20,7 +23,7 @@ ExitCode runRead(CommandContext& context) {
     if (!options || options->ports.isEmpty() ||
         options->out.isEmpty() == options->outDir.isEmpty() ||
         (!options->out.isEmpty() && options->ports.size() > 1) || options->verify ||
-        options->allowEmpty || !options->files.isEmpty()) {
+        options->allowEmpty || options->force || !options->files.isEmpty()) {
         context.err << "zq572ctl read: "
                     << (error.isEmpty() ? QStringLiteral("expects --port DEVICE --out FILE.zml, or "
                                                          "--port DEVICE [--port DEVICE...] "
@@ -42,20 +45,26 @@ ExitCode runRead(CommandContext& context) {
     const fleet::RadioJob job{fleet::RadioTask::Read};
     if (!options->outDir.isEmpty()) return runFleetCommand(context, *options, job);
 
-    const std::variant<fleet::RadioOutcome, ExitCode> ran = runSingleRadio(context, *options, job);
+    bool traceKept = true;
+    const std::variant<fleet::RadioOutcome, ExitCode> ran =
+        runSingleRadio(context, *options, job, &traceKept);
     if (const ExitCode* ended = std::get_if<ExitCode>(&ran)) return *ended;
     const fleet::RadioOutcome& read = std::get<fleet::RadioOutcome>(ran);
     if (read.result != transfer::TransferResult::Success) return exitCodeOf(read.result);
     CliPrompter prompter(context.err);
     editor::FormState form(prompter);
     form.applyRadioReplies(read.replies);
-    if (isStandardStream(options->out))
-        return writeStandardOutput(context, files::encodeConfiguration(form.configuration()))
-                   ? ExitCode::Success
-                   : ExitCode::Failure;
-    return files::saveConfiguration(form, options->out) == files::SaveResult::Saved
-               ? ExitCode::Success
-               : ExitCode::Failure;
+    // What was read is saved even when its trace was not kept.
+    const bool saved =
+        isStandardStream(options->out)
+            ? writeStandardOutput(context, files::encodeConfiguration(form.configuration()),
+                                  u"read")
+            : files::saveConfiguration(form, options->out) == files::SaveResult::Saved;
+    if (!saved) return withTrace(ExitCode::Failure, traceKept);
+    return withTrace(tellUndecodedCodes(context, form.undecodedCodes(), read.memoryPath)
+                         ? ExitCode::CodesUndecoded
+                         : ExitCode::Success,
+                     traceKept);
 }
 
 }  // namespace zq::cli

@@ -26,16 +26,38 @@ namespace zq::cli {
 
 namespace {
 
-QString withoutLineEnd(std::string line) {
+// The line without its line end, or too long when it holds more than `limit` bytes.
+SecretLine withoutLineEnd(std::string line, qsizetype limit) {
     if (!line.empty() && line.back() == '\n') line.pop_back();
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    return QString::fromLocal8Bit(line.data(), static_cast<qsizetype>(line.size()));
+    if (static_cast<qsizetype>(line.size()) > limit) return {std::nullopt, 0, true};
+    return {QString::fromLocal8Bit(line.data(), static_cast<qsizetype>(line.size()))};
 }
 
-std::optional<QString> lineFromStdin() {
+// A line already without its line end, or too long when its UTF-8 holds more than `limit` bytes.
+SecretLine withinLimit(QString line, qsizetype limit) {
+    if (line.toUtf8().size() > limit) return {std::nullopt, 0, true};
+    return {std::move(line)};
+}
+
+// Room for the line, its "\r\n" and one byte more, which tells a line just too long.
+bool pastLimit(const std::string& line, qsizetype limit) {
+    return static_cast<qsizetype>(line.size()) > limit + 2;
+}
+
+SecretLine lineFromStdin(qsizetype limit) {
     std::string line;
-    if (!std::getline(std::cin, line)) return std::nullopt;
-    return withoutLineEnd(std::move(line));
+    for (;;) {
+        const std::istream::int_type c = std::cin.get();
+        if (c == std::istream::traits_type::eof()) {
+            if (line.empty()) return {};
+            break;
+        }
+        line.push_back(static_cast<char>(c));
+        if (c == '\n') break;
+        if (pastLimit(line, limit)) return {std::nullopt, 0, true};
+    }
+    return withoutLineEnd(std::move(line), limit);
 }
 
 #ifdef _WIN32
@@ -88,7 +110,7 @@ KeyEffect applyKey(wchar_t c, std::wstring& line) {
 // One line typed at the console, or the signal that came first. The keys are read as they come
 // (a console read of a whole line would not end at Ctrl+C everywhere), while the stop's event
 // is watched beside them.
-SecretLine lineFromTerminal(StopSignals& stop) {
+SecretLine lineFromTerminal(StopSignals& stop, qsizetype limit) {
     const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
     const HANDLE waited[2] = {input, static_cast<HANDLE>(stop.event())};
     const DWORD count = stop.event() != nullptr ? 2 : 1;
@@ -109,12 +131,14 @@ SecretLine lineFromTerminal(StopSignals& stop) {
             for (WORD n = 0; n < std::max<WORD>(key.wRepeatCount, 1); ++n) {
                 switch (applyKey(key.uChar.UnicodeChar, line)) {
                     case KeyEffect::Enter:
-                        return {QString::fromStdWString(line)};
+                        return withinLimit(QString::fromStdWString(line), limit);
                     case KeyEffect::Interrupt:
                         return {std::nullopt, SIGINT};
                     case KeyEffect::EndOfInput:
                         return {};
                     case KeyEffect::None:
+                        if (static_cast<qsizetype>(line.size()) > limit)
+                            return {std::nullopt, 0, true};
                         break;
                 }
             }
@@ -145,8 +169,8 @@ class EchoOff {
 };
 
 // One line typed at the terminal, or the signal that came first. Read from the descriptor
-// itself, so that Ctrl+C and SIGTERM end the wait at once (and the echo comes back on).
-SecretLine lineFromTerminal(StopSignals& stop) {
+// itself, so that any stop signal ends the wait at once (and the echo comes back on).
+SecretLine lineFromTerminal(StopSignals& stop, qsizetype limit) {
     std::string line;
     std::array<pollfd, 2> ready{{{STDIN_FILENO, POLLIN, 0}, {stop.descriptor(), POLLIN, 0}}};
     for (;;) {
@@ -161,9 +185,10 @@ SecretLine lineFromTerminal(StopSignals& stop) {
         char chunk[256];
         const ssize_t got = ::read(STDIN_FILENO, chunk, sizeof chunk);
         if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return {line.empty() ? std::nullopt : std::optional(withoutLineEnd(line))};
+        if (got <= 0) return line.empty() ? SecretLine{} : withoutLineEnd(line, limit);
         line.append(chunk, static_cast<std::size_t>(got));
-        if (line.back() == '\n') return {withoutLineEnd(std::move(line))};
+        if (line.back() == '\n') return withoutLineEnd(std::move(line), limit);
+        if (pastLimit(line, limit)) return {std::nullopt, 0, true};
     }
 }
 
@@ -175,19 +200,21 @@ bool answersFromTerminal(const QTextStream* input) {
     return input == nullptr && inputIsTerminal();
 }
 
-SecretLine readSecretLine(QTextStream* input, QTextStream& err, const QString& prompt) {
+SecretLine readSecretLine(QTextStream* input, QTextStream& err, const QString& prompt,
+                          qsizetype limitBytes) {
     if (input != nullptr) {
         if (input->atEnd()) return {};
-        return {input->readLine()};
+        // A test's stream, or a stream of the caller's: already in memory, read at once.
+        return withinLimit(input->readLine(), limitBytes);
     }
-    if (!answersFromTerminal(input)) return {lineFromStdin()};
+    if (!answersFromTerminal(input)) return lineFromStdin(limitBytes);
     err << prompt;
     err.flush();
     SecretLine line;
     {
         StopSignals stop;
         const EchoOff quiet;
-        line = lineFromTerminal(stop);
+        line = lineFromTerminal(stop, limitBytes);
     }
     err << '\n';
     err.flush();

@@ -19,6 +19,12 @@ ExitCode stoppedExitCode(CommandContext& context, int signal) {
     return exitCodeOfSignal(signal);
 }
 
+ExitCode tooLong(CommandContext& context) {
+    context.err << "zq572ctl service-password: the password is longer than "
+                << service::kPasswordLimitBytes << " bytes; nothing changed\n";
+    return ExitCode::Failure;
+}
+
 }  // namespace
 
 // Sets the password of the service-mode login, kept as a salted hash beside the settings file.
@@ -34,6 +40,15 @@ ExitCode runServicePassword(CommandContext& context) {
             return ExitCode::Usage;
         }
     }
+    // The login window's name field takes a line a person types; a name it cannot hold would
+    // lock everyone out.
+    if (!user.isEmpty() && !service::isAcceptableUserName(user)) {
+        context.err << "zq572ctl service-password: the user name must be 1 to "
+                    << service::kUserNameLimit
+                    << " characters, without control characters (a line end, a tab, ...) and "
+                       "without blanks at either end; nothing changed\n";
+        return ExitCode::Usage;
+    }
     const link::SettingsFile settings(settingsFoldersOf(context.settingsFolder));
     const QString path = settings.siblingPath(service::kCredentialsFileName);
     // Never in the working folder: without a settings folder there is nowhere to keep it.
@@ -42,19 +57,29 @@ ExitCode runServicePassword(CommandContext& context) {
                     << "\nnothing changed\n";
         return ExitCode::Failure;
     }
-    if (user.isEmpty()) user = service::ServiceCredentials::loadOrCreate(path).user();
+    const std::optional<service::ServiceCredentials> current =
+        service::ServiceCredentials::load(path);
+    if (current && current->source() == service::ServiceCredentials::Source::Damaged)
+        context.err << "zq572ctl service-password: " << QDir::toNativeSeparators(path)
+                    << " is damaged (unreadable, incomplete, a link, or open to other users): "
+                       "every login is refused until a new password replaces it\n";
+    if (user.isEmpty()) user = current ? current->user() : service::kDefaultServiceUser;
 
     const SecretLine password = readSecretLine(
-        context.input, context.err, QStringLiteral("New service-mode password for %1: ").arg(user));
+        context.input, context.err, QStringLiteral("New service-mode password for %1: ").arg(user),
+        service::kPasswordLimitBytes);
     if (password.stoppedBy != 0) return stoppedExitCode(context, password.stoppedBy);
+    if (password.tooLong) return tooLong(context);
     if (!password.line || password.line->isEmpty()) {
         context.err << "zq572ctl service-password: no password given; nothing changed\n";
         return ExitCode::Failure;
     }
     if (answersFromTerminal(context.input)) {
         const SecretLine again =
-            readSecretLine(context.input, context.err, QStringLiteral("Once more: "));
+            readSecretLine(context.input, context.err, QStringLiteral("Once more: "),
+                           service::kPasswordLimitBytes);
         if (again.stoppedBy != 0) return stoppedExitCode(context, again.stoppedBy);
+        if (again.tooLong) return tooLong(context);
         if (!again.line || *again.line != *password.line) {
             context.err << "zq572ctl service-password: the two entries differ; nothing changed\n";
             return ExitCode::Failure;

@@ -16,8 +16,17 @@ namespace zq::cli {
 // not open told on stderr. The outcome, or the exit status when the command ends without one to
 // use (the trace cannot be written, the port is busy, a signal stopped it: nothing of a stopped
 // job is used).
+//
+// A trace that could not be kept whole (a full disk) never stops the transfer; it is told on
+// stderr after it, saying what became of the radio, and `traceKept` is set false: the command
+// then ends as withTrace says.
 std::variant<fleet::RadioOutcome, ExitCode> runSingleRadio(CommandContext& context,
                                                            const RadioOptions& options,
-                                                           const fleet::RadioJob& job);
+                                                           const fleet::RadioJob& job,
+                                                           bool* traceKept = nullptr);
+
+// The status of a command whose trace was not kept: Failure where the command had succeeded
+// (the trace asked for is not there), the command's own failure otherwise, which tells more.
+ExitCode withTrace(ExitCode code, bool traceKept);
 
 }  // namespace zq::cli

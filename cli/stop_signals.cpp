@@ -17,6 +17,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #endif
 
@@ -105,8 +106,9 @@ namespace {
 std::atomic<int> signalPipe{-1};
 static_assert(std::atomic<int>::is_always_lock_free);
 
-struct sigaction previousInterrupt {};
-struct sigaction previousTerminate {};
+// A closed terminal and Ctrl+\ end a write as surely as Ctrl+C does, so all four are caught.
+constexpr std::array<int, 4> kCaught{SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+std::array<struct sigaction, kCaught.size()> previous{};
 
 extern "C" void putOnPipe(int signal) {
     const int saved = errno;
@@ -132,15 +134,14 @@ StopSignals::StopSignals() {
     sigemptyset(&action.sa_mask);
     // Interrupted system calls go on: the program acts on the signal at its own places.
     action.sa_flags = SA_RESTART;
-    ::sigaction(SIGINT, &action, &previousInterrupt);
-    ::sigaction(SIGTERM, &action, &previousTerminate);
+    for (std::size_t i = 0; i < kCaught.size(); ++i) ::sigaction(kCaught[i], &action, &previous[i]);
     installed_ = true;
 }
 
 StopSignals::~StopSignals() {
     if (installed_) {
-        ::sigaction(SIGINT, &previousInterrupt, nullptr);
-        ::sigaction(SIGTERM, &previousTerminate, nullptr);
+        for (std::size_t i = 0; i < kCaught.size(); ++i)
+            ::sigaction(kCaught[i], &previous[i], nullptr);
     }
     signalPipe.store(-1);
     if (readEnd_ >= 0) ::close(readEnd_);
@@ -165,7 +166,18 @@ std::vector<int> StopSignals::take() {
 #endif
 
 ExitCode exitCodeOfSignal(int signal) {
-    return signal == SIGTERM ? ExitCode::StoppedByTerminate : ExitCode::StoppedByInterrupt;
+    switch (signal) {
+        case SIGTERM:
+            return ExitCode::StoppedByTerminate;
+#ifndef _WIN32
+        case SIGHUP:
+            return ExitCode::StoppedByHangUp;
+        case SIGQUIT:
+            return ExitCode::StoppedByQuit;
+#endif
+        default:
+            return ExitCode::StoppedByInterrupt;
+    }
 }
 
 int signalOfExitCode(ExitCode code) {
@@ -174,6 +186,12 @@ int signalOfExitCode(ExitCode code) {
             return SIGINT;
         case ExitCode::StoppedByTerminate:
             return SIGTERM;
+#ifndef _WIN32
+        case ExitCode::StoppedByHangUp:
+            return SIGHUP;
+        case ExitCode::StoppedByQuit:
+            return SIGQUIT;
+#endif
         default:
             return 0;
     }

@@ -5,7 +5,8 @@
 
 namespace zq::cli {
 
-// Ctrl+C (SIGINT) and SIGTERM, caught for as long as an object of this class lives. The handler
+// Ctrl+C (SIGINT), SIGTERM, a closed terminal (SIGHUP) and Ctrl+\ (SIGQUIT), caught for as long
+// as an object of this class lives. The handler
 // only puts the signal's number on a pipe, which is safe whatever the program was doing when it
 // came; the program looks at the pipe when it is ready to act (between two bytes to the radio,
 // or while it waits for a typed line). The handlers in place before come back when the object

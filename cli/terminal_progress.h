@@ -21,6 +21,8 @@ class TerminalProgress final : public transfer::TransferObserver {
     void hideProgress() override;
     // On its own line, whether on a terminal or not, as the window's message box would show it.
     void showFailure(const QString& message) override;
+    // The same way as a failure.
+    void showNote(const QString& message) override { showFailure(message); }
     // One of the tool's own lines, on a line of its own; the progress line is drawn again below.
     void note(const QString& line);
 

@@ -8,7 +8,18 @@ namespace zq::cli {
 namespace {
 
 QString signalName(int signal) {
-    return signal == SIGINT ? QStringLiteral("Ctrl+C") : QStringLiteral("SIGTERM");
+    switch (signal) {
+        case SIGINT:
+            return QStringLiteral("Ctrl+C");
+#ifndef _WIN32
+        case SIGHUP:
+            return QStringLiteral("SIGHUP");
+        case SIGQUIT:
+            return QStringLiteral("SIGQUIT");
+#endif
+        default:
+            return QStringLiteral("SIGTERM");
+    }
 }
 
 }  // namespace
@@ -25,12 +36,12 @@ TransferStop::TransferStop(link::SerialLink& link, link::Clock& clock, TerminalP
 void TransferStop::Observer::setStatusText(const QString& text) {
     // The write's status goes up once the radio has answered, just before its first block.
     stop_.writingBlocks_ = text == transfer::kWritingStatus;
-    next_.setStatusText(text);
+    next().setStatusText(text);
 }
 
 void TransferStop::Observer::hideProgress() {
     stop_.writingBlocks_ = false;
-    next_.hideProgress();
+    next().hideProgress();
 }
 
 bool TransferStop::stopNow() {

@@ -6,6 +6,7 @@
 
 #include "link/clock.h"
 #include "link/serial_link.h"
+#include "transfer/forwarding_observer.h"
 #include "transfer/transfer_observer.h"
 
 #include <QTextStream>
@@ -52,6 +53,7 @@ class TransferStop {
             return !stop_.stopNow() && inner_.sendByte(byte);
         }
         QByteArray takeAll() override { return stop_.stopNow() ? QByteArray() : inner_.takeAll(); }
+        void note(const QString& text) override { inner_.note(text); }
 
       private:
         TransferStop& stop_;
@@ -74,21 +76,21 @@ class TransferStop {
     };
 
     // Follows the transfer's phases and keeps the messages of a stopped one to itself.
-    class Observer final : public transfer::TransferObserver {
+    class Observer final : public transfer::ForwardingObserver {
       public:
-        Observer(TransferStop& stop, TerminalProgress& next) : stop_(stop), next_(next) {}
-        void setWindowEnabled(bool enabled) override { next_.setWindowEnabled(enabled); }
+        Observer(TransferStop& stop, TerminalProgress& next)
+            : ForwardingObserver(next), stop_(stop) {}
         void setStatusText(const QString& text) override;
-        void showProgress(int maximum) override { next_.showProgress(maximum); }
-        void setProgress(int value) override { next_.setProgress(value); }
         void hideProgress() override;
         void showFailure(const QString& message) override {
-            if (stop_.stoppedBy_ == 0) next_.showFailure(message);
+            if (stop_.stoppedBy_ == 0) next().showFailure(message);
+        }
+        void showNote(const QString& message) override {
+            if (stop_.stoppedBy_ == 0) next().showNote(message);
         }
 
       private:
         TransferStop& stop_;
-        TerminalProgress& next_;
     };
 
     void stop(int signal);

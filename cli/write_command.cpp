@@ -7,9 +7,16 @@
 #include "file_arguments.h"
 #include "files/configuration_file.h"
 #include "fleet_command.h"
+#include "history_keeping.h"
 #include "radio_connection.h"
 #include "radio_options.h"
 #include "single_radio.h"
+
+#include "editor/undecoded_values.h"
+#include "files/history.h"
+#include "files/zml_writer.h"
+#include "storage/file_limits.h"
+#include "storage/small_file.h"
 
 #include "i18n/shown_text.h"
 
@@ -28,6 +35,26 @@ bool emptyWriteConfirmed(CommandContext& context) {
     const QString answer =
         (context.input ? *context.input : terminalInput).readLine().trimmed().toLower();
     return answer == QLatin1String("y") || answer == QLatin1String("yes");
+}
+
+// The codes that the values of `file` stand in for: a read that met codes it could not decode
+// kept its configuration in the history with the radio's memory beside it, and a file of the
+// same bytes is that configuration. A .zml has no room for a mark of its own (its items are
+// fixed and dealers' files must stay as they are), so the history is where this is known.
+std::vector<codec::UndecodedCode> standInsOf(CommandContext& context, const QString& file,
+                                             const editor::FormState& form) {
+    const files::History history(historyFolderOf(context));
+    // The file as it is, or as the form holds it (standard input, a file saved elsewhere with
+    // other line ends).
+    std::vector<QByteArray> forms{files::encodeConfiguration(form.configuration())};
+    if (!isStandardStream(file)) {
+        const storage::SmallFile kept = storage::readSmallFile(file, storage::kDocumentSizeLimit);
+        if (kept.result.ok() && kept.bytes != forms.front()) forms.push_back(kept.bytes);
+    }
+    for (const QByteArray& bytes : forms)
+        if (const std::optional<codec::RadioReplies> memory = history.memoryOfRead(bytes))
+            return codec::undecodedCodes(*memory);
+    return {};
 }
 
 }  // namespace
@@ -54,6 +81,16 @@ ExitCode runWrite(CommandContext& context) {
         context.err << editor::unwritableValuesMessage(unwritable) << '\n';
         return ExitCode::ValuesUnwritable;
     }
+    if (!options->force) {
+        if (const auto standIns = standInsOf(context, file, form); !standIns.empty()) {
+            context.err << "zq572ctl write: " << inputName(file)
+                        << " was read from a radio holding codes the read could not decode; "
+                           "these values stand in for them:\n"
+                        << editor::undecodedLines(standIns).join(u'\n')
+                        << "\nGive --force to write it all the same.\n";
+            return ExitCode::ValuesUnwritable;
+        }
+    }
     // A configuration that came on standard input leaves nothing there to answer with.
     if (fleet::writesEmptyConfiguration(job.configuration) && !options->allowEmpty &&
         (isStandardStream(file) || !emptyWriteConfirmed(context))) {
@@ -64,15 +101,17 @@ ExitCode runWrite(CommandContext& context) {
     }
     if (options->ports.size() > 1) return runFleetCommand(context, *options, job);
 
-    const std::variant<fleet::RadioOutcome, ExitCode> ran = runSingleRadio(context, *options, job);
+    bool traceKept = true;
+    const std::variant<fleet::RadioOutcome, ExitCode> ran =
+        runSingleRadio(context, *options, job, &traceKept);
     if (const ExitCode* ended = std::get_if<ExitCode>(&ran)) return *ended;
     // A radio that stops answering while it is read back is told by the read's own message and
     // status, never as a mismatch.
     const fleet::RadioOutcome& outcome = std::get<fleet::RadioOutcome>(ran);
-    if (!outcome.verified) return exitCodeOf(outcome);
+    if (!outcome.verified) return withTrace(exitCodeOf(outcome), traceKept);
     if (outcome.differences.isEmpty()) {
         context.err << "zq572ctl write: verified, the radio holds what was written\n";
-        return ExitCode::Success;
+        return withTrace(ExitCode::Success, traceKept);
     }
     // The headline and its lines go to one stream, so that nothing can come between them or
     // print them in another order.

@@ -20,6 +20,9 @@ struct RadioReplies {
     ReplyData scanList;
     ReplyData function;
     ReplyData band;
+    // The blocks after the band block, read and acknowledged but never decoded (in the order of
+    // kUninterpretedBlocks): kept so that a read keeps everything the radio answered.
+    std::array<ReplyData, kUninterpretedBlocks.size()> uninterpreted{};
 };
 
 // The data a read keeps of the block at `address`; null for a block a read does not cover.

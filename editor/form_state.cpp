@@ -242,6 +242,7 @@ bool FormState::hasUnsavedEdits() const {
 }
 
 void FormState::resetConfiguration() {
+    undecoded_.clear();
     const model::ResetValues& v = model::kResetValues;
     GuardScope suppressed(guards_.scanConfirmSuppressed, true);
 

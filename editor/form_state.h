@@ -2,6 +2,7 @@
 #pragma once
 
 #include "codec/memory_map.h"
+#include "codec/undecoded_codes.h"
 #include "editor/controls.h"
 #include "editor/prompter.h"
 #include "model/radio_configuration.h"
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <vector>
 
 namespace zq::codec {
 struct RadioReplies;
@@ -236,6 +238,17 @@ class FormState {
     // edit panel at rest and the scan list usable when scan is on.
     void applyRadioReplies(const codec::RadioReplies& replies);
 
+    // The codes the last read met that the form cannot hold as the radio means them (each field
+    // shows what it held before, or a text a write would send as another byte), in the order
+    // of undecodedCodes(); none after File/New or a file load.
+    std::vector<codec::UndecodedCode> undecodedCodes() const;
+    // Those of them whose field still shows what the read left there: a write would put that
+    // stand-in into a radio. Editing the field settles its code.
+    std::vector<codec::UndecodedCode> substitutedValues() const;
+    // A configuration from elsewhere (a file) takes the form's place: the last read's codes no
+    // longer concern it.
+    void forgetUndecodedCodes() { undecoded_.clear(); }
+
     // Loading a configuration file, item by item. Nothing is redrawn until showLoadedChannels.
     // The band named: shown and in force at once, without the band-change rule (no question,
     // no channel blanked). Nothing for a position outside the band list.
@@ -332,6 +345,16 @@ class FormState {
     void applyScanListReply(const codec::ReplyData& data);
     void applyFunctionReply(const codec::ReplyData& data);
     void applyBandReply(const codec::ReplyData& data);
+
+    // A code of the last read, with its field's text (a check as "True"/"False") as the read
+    // left it.
+    struct UndecodedValue {
+        codec::UndecodedCode code;
+        QString left;
+    };
+    static QString textOf(const model::RadioConfiguration& configuration,
+                          const codec::UndecodedCode& code);
+    std::vector<UndecodedValue> undecoded_;
 
     Prompter* prompter_;
     std::array<ComboBox, kSettingComboCount> combos_;

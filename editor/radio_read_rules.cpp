@@ -42,6 +42,44 @@ void FormState::applyRadioReplies(const codec::RadioReplies& replies) {
     if (check(SettingCheck::ScanEnabled).checked)
         for (CheckBox& box : scanListBoxes_) box.enabled = true;
     markKept();
+
+    // The Parts' rule stands (a field keeps what it held), but what stands in for the radio's
+    // code is remembered, so that it is told and never written back unasked.
+    undecoded_.clear();
+    const model::RadioConfiguration shown = configuration();
+    for (codec::UndecodedCode& code : codec::undecodedCodes(replies))
+        undecoded_.push_back({code, textOf(shown, code)});
+}
+
+QString FormState::textOf(const model::RadioConfiguration& configuration,
+                          const codec::UndecodedCode& code) {
+    if (code.record > 0)
+        return configuration.channels.at(static_cast<std::size_t>(code.record)).field(code.field);
+    const model::SettingEntry& entry = model::settingEntry(code.setting);
+    switch (entry.kind) {
+        case model::SettingKind::List:
+            return configuration.settings.*entry.text;
+        case model::SettingKind::Check:
+            return configuration.settings.*entry.check ? QStringLiteral("True")
+                                                       : QStringLiteral("False");
+        case model::SettingKind::Boxes:
+            break;
+    }
+    return {};
+}
+
+std::vector<codec::UndecodedCode> FormState::undecodedCodes() const {
+    std::vector<codec::UndecodedCode> codes;
+    for (const UndecodedValue& value : undecoded_) codes.push_back(value.code);
+    return codes;
+}
+
+std::vector<codec::UndecodedCode> FormState::substitutedValues() const {
+    std::vector<codec::UndecodedCode> codes;
+    const model::RadioConfiguration now = configuration();
+    for (const UndecodedValue& value : undecoded_)
+        if (textOf(now, value.code) == value.left) codes.push_back(value.code);
+    return codes;
 }
 
 void FormState::applyScanReply(const codec::ReplyData& data) {

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -31,7 +32,15 @@ struct CsvExportResult {
     bool ok = false;
     QString error;     // why the file could not be written (a text for i18n::shownText)
     int exported = 0;  // rows written
+    // What the plan gives otherwise than the configuration says (channelPlanWarnings).
+    QStringList warnings;
 };
+
+// Each tone field of a planned channel that the plan cannot give as its text says, since it
+// reads as no tone although it holds a text, which the plan gives as no tone: "CH03 发射亚音
+// “abc”无法识别，导出为 OFF", in the user's language. A channel that does not transmit has
+// no transmit tone in a plan, so its field is not looked at.
+QStringList channelPlanWarnings(const model::RadioConfiguration& config);
 // Writes channelPlanCsv() to `path`, replacing a file there only once the new one is complete
 // and on the disk; a failure (a full disk included) leaves an earlier file as it was. It is
 // written through `calls`, the system's own when none.

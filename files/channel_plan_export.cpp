@@ -2,9 +2,14 @@
 #include "channel_plan_columns.h"
 #include "channel_plan_csv.h"
 #include "channel_plan_row.h"
+#include "channel_plan_tones.h"
 #include "csv_text.h"
 
+#include "model/number_text.h"
+#include "model/value_lists.h"
 #include "storage/whole_file.h"
+
+#include <QCoreApplication>
 
 #include <vector>
 
@@ -37,13 +42,37 @@ QByteArray channelPlanCsv(const model::RadioConfiguration& config) {
     return text.toUtf8();
 }
 
+QStringList channelPlanWarnings(const model::RadioConfiguration& config) {
+    using model::Field;
+    QStringList warnings;
+    const auto warn = [&warnings](int channel, Field field, const QString& text) {
+        const QStringView caption = field == Field::RxTone ? model::kChannelColumnTitles[3]
+                                                           : model::kChannelColumnTitles[4];
+        warnings.append(QCoreApplication::translate("zq572", "%1 %2“%3”无法识别，导出为 OFF")
+                            .arg(model::channelTitle(channel),
+                                 QCoreApplication::translate("zq572", caption.toUtf8().constData()),
+                                 model::trimPads(text).toString()));
+    };
+    for (const int channel : plannedChannels(config)) {
+        const model::ChannelRecord& record = config.channels[static_cast<std::size_t>(channel)];
+        if (!toneFieldReadable(record.field(Field::RxTone)))
+            warn(channel, Field::RxTone, record.field(Field::RxTone));
+        const bool transmits =
+            model::toTenHertz(model::numericValue(record.field(Field::TxFrequency))) != 0;
+        if (transmits && !toneFieldReadable(record.field(Field::TxTone)))
+            warn(channel, Field::TxTone, record.field(Field::TxTone));
+    }
+    return warnings;
+}
+
 CsvExportResult exportChannelsCsv(const model::RadioConfiguration& config, const QString& path,
                                   const storage::SystemCalls* calls) {
     // A plan is the user's own document: a link to it is followed, as an editor would.
     const storage::FileResult written = storage::replaceFile(
         path, channelPlanCsv(config), {.links = storage::Links::Follow, .calls = calls});
     if (!written.ok()) return {false, written.reason(), 0};
-    return {true, {}, static_cast<int>(plannedChannels(config).size())};
+    return {
+        true, {}, static_cast<int>(plannedChannels(config).size()), channelPlanWarnings(config)};
 }
 
 }  // namespace zq::files

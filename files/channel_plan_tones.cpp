@@ -133,6 +133,14 @@ class ToneReader {
 
 }  // namespace
 
+bool toneFieldReadable(QStringView field) {
+    if (sideOfField(field).kind != Kind::None) return true;
+    const QStringView t = model::trimPads(field);
+    if (t.isEmpty() || t.compare(model::kOff, Qt::CaseInsensitive) == 0) return true;
+    const std::optional<double> number = model::exactNumber(t);
+    return number && *number == 0.0;
+}
+
 PlanTones planTones(QStringView txTone, QStringView rxTone) {
     const Side tx = sideOfField(txTone);
     const Side rx = sideOfField(rxTone);

@@ -25,6 +25,11 @@ struct PlanTones {
 // of this kind carry there (88.5, 023, NN, Tone->Tone).
 PlanTones planTones(QStringView txTone, QStringView rxTone);
 
+// Whether a tone field says what planTones() makes of it: a tone, or no tone in so many words
+// (blank, "OFF", 0). Anything else ("abc", "D02", a file edited by hand) reads as no tone
+// although it holds a text.
+bool toneFieldReadable(QStringView field);
+
 // The other way: the texts the channel editor's tone entries take ("OFF", "88.5", "D023N"),
 // or, in `problems`, why the columns name no tone this radio can hold.
 struct EntryTones {

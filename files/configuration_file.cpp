@@ -83,6 +83,7 @@ OpenResult applyItems(FormState& state, const ZmlItems& items, QString* whyRejec
     state.setComboText(SettingCombo::Model, model.value_or(QString()));
     if (!model || model->trimmed() != model::kModels[0])
         return rejected(state, notAConfiguration(items), whyRejected);
+    state.forgetUndecodedCodes();
 
     // In the file's order, which is the order in which the controls' rules expect them.
     for (model::SettingId id : model::settingsInFileOrder()) {

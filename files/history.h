@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "codec/radio_replies.h"
 #include "model/radio_configuration.h"
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace zq::storage {
@@ -36,11 +39,21 @@ class History {
 
     struct Kept {
         QString path;  // the file written, when it was
+        // The radio's memory kept beside it (memoryPathOf(path)), when it was.
+        QString memoryPath;
         QString
             error;  // empty on success: what went wrong ("PATH: reason"), in the user's language
         bool ok() const { return error.isEmpty(); }
     };
-    Kept keep(const model::RadioConfiguration& config, HistoryEvent event, const QString& port);
+    // A read gives `replies` too: the radio's memory as it answered is kept beside the
+    // configuration (radio_memory_text.h), read-only as well, with `notes` as its last comment
+    // lines, so that a code the configuration cannot hold is never lost.
+    Kept keep(const model::RadioConfiguration& config, HistoryEvent event, const QString& port,
+              const codec::RadioReplies* replies = nullptr, const QStringList& notes = {});
+
+    // The radio's memory kept with the newest read whose configuration file holds exactly
+    // `configuration` (a file's bytes); nothing when no read kept such a file with its memory.
+    std::optional<codec::RadioReplies> memoryOfRead(const QByteArray& configuration) const;
 
     // The paths of the kept files, newest first; at most `count`.
     std::vector<QString> newest(int count) const;
@@ -53,11 +66,15 @@ class History {
     const storage::SystemCalls* calls_;
 };
 
+// The radio's memory kept beside a history file: "…-read-ttyUSB0.zml" has
+// "…-read-ttyUSB0.memory.txt".
+QString memoryPathOf(const QString& historyFile);
+
 // A port as part of a file name: the device's own name ("ttyUSB0", "COM3"), with anything a
 // file name should not hold replaced.
 QString portFileNamePart(const QString& port);
 
-// The history folder below a user's data folder.
+// The history folder below a user's data folder; none (empty) without a data folder.
 QString historyFolder(const QString& dataFolder);
 
 }  // namespace zq::files

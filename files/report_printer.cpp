@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report_printer.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QRectF>
 
@@ -51,6 +53,24 @@ bool writeReportPdf(const std::vector<ReportItem>& items, const QString& path) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     return printReport(printer, items);
+}
+
+QByteArray reportPdf(const std::vector<ReportItem>& items, const QPrinter* printer) {
+    // The page of a printer set up to print into a PDF, so that the bytes are those
+    // writeReportPdf writes.
+    QPrinter own(QPrinter::HighResolution);
+    own.setOutputFormat(QPrinter::PdfFormat);
+    const QPrinter& page = printer ? *printer : own;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(page.resolution());
+    writer.setPageLayout(page.pageLayout());
+    writer.setCreator(page.creator());
+    writer.setTitle(page.docName());
+    if (!printReport(writer, items)) return {};
+    return bytes;
 }
 
 }  // namespace zq::files

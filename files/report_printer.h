@@ -9,6 +9,7 @@
 #include <vector>
 
 class QPagedPaintDevice;
+class QPrinter;
 
 namespace zq::files {
 
@@ -29,5 +30,11 @@ bool printReport(QPagedPaintDevice& device, const std::vector<ReportItem>& items
 
 // The report as a one-page PDF file; false when it cannot be written.
 bool writeReportPdf(const std::vector<ReportItem>& items, const QString& path);
+
+// The bytes of the report as a one-page PDF file, on the page `printer` is set up for (a
+// printer dialog's choice; writeReportPdf's page when none); empty when it cannot be made. Made
+// in memory, so that the caller writes the file as every file is written and can say why that
+// failed (the PDF writer says only that it failed).
+QByteArray reportPdf(const std::vector<ReportItem>& items, const QPrinter* printer = nullptr);
 
 }  // namespace zq::files

@@ -7,7 +7,7 @@
 #include "link/port_map.h"
 #include "link/port_selection.h"
 #include "link/real_clock.h"
-#include "link/trace.h"
+#include "link/trace_file.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -40,6 +40,7 @@ class RadioView final : public transfer::TransferObserver {
     void hideProgress() override { fleet_.radioProgress(radio_, 0, 0); }
     // Kept in the outcome and given with the radio's result.
     void showFailure(const QString&) override {}
+    void showNote(const QString&) override {}
 
   private:
     FleetObserver& fleet_;
@@ -59,6 +60,7 @@ class StoppableLink final : public link::SerialLink {
     void setPortNumber(int n) override { inner_.setPortNumber(n); }
     bool sendByte(std::uint8_t byte) override { return !stop_ && inner_.sendByte(byte); }
     QByteArray takeAll() override { return stop_ ? QByteArray() : inner_.takeAll(); }
+    void note(const QString& text) override { inner_.note(text); }
 
   private:
     link::SerialLink& inner_;
@@ -94,25 +96,22 @@ FleetRadio runOneRadio(const FleetPlan& plan, int radio, FleetObserver& observer
     link::PortLink port(portMapOf(ports.settingsFile()));
     port.setDevice(result.port);
     link::RealClock clock;
-    QFile traceFile;
-    std::optional<link::Trace> trace;
+    link::TraceFile traceFile;
     std::optional<link::TracingLink> tracing;
+    storage::FileResult traced = {};
     if (!plan.traceFiles.isEmpty()) {
-        traceFile.setFileName(plan.traceFiles.at(radio));
-        if (traceFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            trace.emplace(traceFile, clock);
-            tracing.emplace(port, *trace);
-        }
+        traced = traceFile.start(plan.traceFiles.at(radio), clock);
+        if (traced.ok()) tracing.emplace(port, *traceFile.trace());
     }
-    link::SerialLink& traced = tracing ? static_cast<link::SerialLink&>(*tracing) : port;
+    link::SerialLink& tracedLink = tracing ? static_cast<link::SerialLink&>(*tracing) : port;
     std::optional<StoppableLink> stoppableLink;
     std::optional<StoppableClock> stoppableClock;
     if (plan.stop) {
-        stoppableLink.emplace(traced, *plan.stop);
+        stoppableLink.emplace(tracedLink, *plan.stop);
         stoppableClock.emplace(clock, *plan.stop);
     }
     link::SerialLink& link =
-        stoppableLink ? static_cast<link::SerialLink&>(*stoppableLink) : traced;
+        stoppableLink ? static_cast<link::SerialLink&>(*stoppableLink) : tracedLink;
     link::Clock& paced = stoppableClock ? static_cast<link::Clock&>(*stoppableClock) : clock;
     link::LinkSession session{link, paced};
     std::optional<files::History> history;
@@ -127,6 +126,10 @@ FleetRadio runOneRadio(const FleetPlan& plan, int radio, FleetObserver& observer
                            : port.lastError().isEmpty() ? port.deviceName()
                                                         : port.lastError();
     port.close();
+    if (tracing) traced = traceFile.finish();
+    if (!traced.ok())
+        result.traceError = QStringLiteral("%1 is incomplete: %2")
+                                .arg(link::TraceFile::shownName(traced.path()), traced.reason());
     result.elapsedMs = elapsed.elapsed();
     return result;
 }

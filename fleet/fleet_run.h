@@ -37,6 +37,9 @@ struct FleetRadio {
     RadioOutcome outcome;
     // Why the port did not open, in the system's words, when it did not.
     QString portError;
+    // When the radio's trace file is not whole (a full disk): the file and why, as
+    // "FILE is incomplete: REASON". The transfer went on regardless.
+    QString traceError;
     std::int64_t elapsedMs = 0;
 };
 

@@ -3,8 +3,10 @@
 
 #include "editor/form_state.h"
 #include "editor/prompter.h"
+#include "editor/undecoded_values.h"
 #include "editor/values_held.h"
 #include "editor/write_verification.h"
+#include "transfer/forwarding_observer.h"
 #include "transfer/read_from_radio.h"
 #include "transfer/write_to_radio.h"
 
@@ -12,36 +14,57 @@ namespace zq::fleet {
 
 namespace {
 
-// Passes everything on to the caller's observer and keeps the failure's message for the
-// outcome, so that a fleet's table can give each radio's own. Why there are three observers on
-// a radio's way: FleetObserver in fleet_run.h.
-class FailureKeeper final : public transfer::TransferObserver {
+// Passes everything on to the caller's observer and keeps the failure's messages and the notes
+// for the outcome, so that a fleet's table can give each radio's own. Why there are three
+// observers on a radio's way: FleetObserver in fleet_run.h.
+class FailureKeeper final : public transfer::ForwardingObserver {
   public:
-    FailureKeeper(transfer::TransferObserver& next, QString& failure)
-        : next_(next), failure_(failure) {}
+    FailureKeeper(transfer::TransferObserver& next, RadioOutcome& outcome)
+        : ForwardingObserver(next), outcome_(outcome) {}
 
-    void setWindowEnabled(bool enabled) override { next_.setWindowEnabled(enabled); }
-    void setStatusText(const QString& text) override { next_.setStatusText(text); }
-    void showProgress(int maximum) override { next_.showProgress(maximum); }
-    void setProgress(int value) override { next_.setProgress(value); }
-    void hideProgress() override { next_.hideProgress(); }
-    // The first message names the failure; a following one only adds advice to it.
+    // The first line of the first message names the failure; every further line adds to it.
     void showFailure(const QString& message) override {
-        // A message's further lines are advice; its first names the failure.
-        if (failure_.isEmpty()) failure_ = message.section(u'\n', 0, 0);
-        next_.showFailure(message);
+        QStringList lines = message.split(u'\n');
+        if (outcome_.failure.isEmpty()) outcome_.failure = lines.takeFirst();
+        outcome_.failureDetails << lines;
+        next().showFailure(message);
+    }
+    void showNote(const QString& message) override {
+        outcome_.notes << message.split(u'\n');
+        next().showNote(message);
     }
 
   private:
-    transfer::TransferObserver& next_;
-    QString& failure_;
+    RadioOutcome& outcome_;
+};
+
+// The read-back of a verify: its failure is shown behind the line that the write itself went to
+// its end, at the moment the read finds it, so that the user knows the radio was written and
+// only the verify could not tell.
+class ReadBackView final : public transfer::ForwardingObserver {
+  public:
+    using ForwardingObserver::ForwardingObserver;
+
+    void showFailure(const QString& message) override {
+        // Each line is a text of its own, shown through the translation line by line.
+        next().showFailure(told_ ? message : transfer::kVerifyIncompleteText + u'\n' + message);
+        told_ = true;
+    }
+
+  private:
+    bool told_ = false;
 };
 
 void keep(files::History* history, const model::RadioConfiguration& config,
           files::HistoryEvent event, const QString& port, RadioOutcome& outcome) {
     if (!history) return;
-    const files::History::Kept kept = history->keep(config, event, port);
+    // A read keeps the radio's memory beside what it shows, the codes it could not read named.
+    const bool read = event == files::HistoryEvent::Read;
+    const files::History::Kept kept =
+        history->keep(config, event, port, read ? &outcome.replies : nullptr,
+                      read ? editor::undecodedLines(outcome.undecoded) : QStringList());
     if (!kept.ok()) outcome.historyError = kept.error;
+    outcome.memoryPath = kept.memoryPath;
 }
 
 model::RadioConfiguration decoded(const codec::RadioReplies& replies) {
@@ -57,13 +80,14 @@ RadioOutcome runRadioJob(const RadioJob& job, link::LinkSession& session,
                          link::PortSelection& ports, transfer::TransferObserver& observer,
                          files::History* history, const QString& port) {
     RadioOutcome outcome;
-    FailureKeeper shown(observer, outcome.failure);
+    FailureKeeper shown(observer, outcome);
     if (job.task == RadioTask::Read) {
         transfer::RadioRead read = transfer::readFromRadio(session, ports, shown);
         outcome.result = read.result;
         if (read.result != transfer::TransferResult::Success) return outcome;
         outcome.replies = std::move(read.replies);
         outcome.configuration = decoded(outcome.replies);
+        outcome.undecoded = codec::undecodedCodes(outcome.replies);
         keep(history, *outcome.configuration, files::HistoryEvent::Read, port, outcome);
         return outcome;
     }
@@ -85,9 +109,13 @@ RadioOutcome runRadioJob(const RadioJob& job, link::LinkSession& session,
     outcome.result = transfer::writeToRadio(job.configuration, session, ports, shown);
     if (outcome.result != transfer::TransferResult::Success || !job.verify) return outcome;
 
-    const transfer::RadioRead readBack = transfer::readFromRadio(session, ports, shown);
+    ReadBackView readBackView(shown);
+    const transfer::RadioRead readBack = transfer::readFromRadio(session, ports, readBackView);
     outcome.result = readBack.result;
-    if (readBack.result != transfer::TransferResult::Success) return outcome;
+    if (readBack.result != transfer::TransferResult::Success) {
+        outcome.verifyIncomplete = true;
+        return outcome;
+    }
     outcome.verified = true;
     const codec::RadioReplies expected = transfer::expectedReadBack(job.configuration);
     outcome.differences = editor::verificationReport(

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "codec/radio_replies.h"
+#include "codec/undecoded_codes.h"
 #include "editor/prompter.h"
 #include "files/history.h"
 #include "link/link_session.h"
@@ -30,10 +31,21 @@ struct RadioJob {
 // How one radio's job ended.
 struct RadioOutcome {
     // The read's or the write's result; for a write that was verified, the read-back's when it
-    // broke off (a radio that stopped answering is told as such, never as a difference).
+    // broke off (a radio that stopped answering is told as such, never as a difference; see
+    // verifyIncomplete).
     transfer::TransferResult result = transfer::TransferResult::NoRadio;
-    // The message the transfer showed, when it failed: the same as for a single radio.
+    // The first line of the message the transfer showed, when it failed: the same as for a
+    // single radio.
     QString failure;
+    // The further lines of the failure's messages, in the order shown: which blocks the radio
+    // refused, that it holds a partial configuration (kPartialWriteText), the read-back's own
+    // message.
+    QStringList failureDetails;
+    // Notes of a transfer, whether it failed or not (blocks without configuration refused).
+    QStringList notes;
+    // A write that went to its end, with a verify whose read-back did not: what the radio holds
+    // is not known. `result` is then the read-back's.
+    bool verifyIncomplete = false;
     // A write that was read back to its end; `differences` then says by channel and setting
     // where the radio does not hold what was written (empty: it holds it all).
     bool verified = false;
@@ -41,6 +53,10 @@ struct RadioOutcome {
     // A read: what the radio answered and the configuration it holds.
     codec::RadioReplies replies;
     std::optional<model::RadioConfiguration> configuration;
+    // A read: the codes the configuration cannot hold as the radio means them (the read still
+    // succeeded; each is to be told), and where the history kept the radio's own memory.
+    std::vector<codec::UndecodedCode> undecoded;
+    QString memoryPath;
     // Where keeping the history failed; the job went on without it.
     QString historyError;
 
@@ -60,6 +76,8 @@ std::vector<model::ConfigurationDifference> unwritableValues(
 // empty the radio, is asked about ("请确认"). True when the write may go ahead.
 bool writeAdmitted(const model::RadioConfiguration& configuration, editor::Prompter& prompter);
 // A write that would go ahead (its scan settings can be written) and empty every channel.
+// (Values that stand in for codes a read could not decode are the caller's to ask about: the
+// window knows them from its form, zq572ctl from the history, see files::History::memoryOfRead.)
 bool writesEmptyConfiguration(const model::RadioConfiguration& configuration);
 
 // Runs one radio's job on the session's port and clock, in the calling thread. A write keeps

@@ -811,6 +811,70 @@
         <source>写频完成</source>
         <translation>written</translation>
     </message>
+    <message>
+        <source>读频时对讲机中有些代码无法识别，要写入的配置中这些项不是对讲机中的值：</source>
+        <translation>The read met codes it could not decode; in the configuration to be written these items are not what the radio held:</translation>
+    </message>
+    <message>
+        <source>确定要把这些值写入对讲机吗？</source>
+        <translation>Write these values into the radio all the same?</translation>
+    </message>
+    <message>
+        <source>对讲机中有些代码本软件无法识别，下面这些项显示的不是对讲机中的值：</source>
+        <translation>The radio holds codes this program cannot decode; these items do not show what the radio holds:</translation>
+    </message>
+    <message>
+        <source>对讲机的原始数据保存在：%1</source>
+        <translation>The radio&apos;s raw memory is kept in: %1</translation>
+    </message>
+    <message>
+        <source>%1 接收/发射频率</source>
+        <translation>%1 receive/transmit frequency</translation>
+    </message>
+    <message>
+        <source>%1 亚音、繁忙锁定与尾音消除</source>
+        <translation>%1 tones, busy lock and tail elimination</translation>
+    </message>
+    <message>
+        <source>扫描信道列表</source>
+        <translation>scan channel list</translation>
+    </message>
+    <message>
+        <source>对讲机拒绝了这些块（回答 0x15），其中的配置可能没有写入：</source>
+        <translation>The radio refused these blocks (answered 0x15); what they hold may not have been written:</translation>
+    </message>
+    <message>
+        <source>对讲机拒绝了这些不带配置的块（回答 0x15）：</source>
+        <translation>The radio refused these blocks, which hold no configuration (answered 0x15):</translation>
+    </message>
+    <message>
+        <source>它们可能是对讲机保护的区域；写入的配置不受影响。</source>
+        <translation>They may be areas the radio protects; the configuration written is not affected.</translation>
+    </message>
+    <message>
+        <source>写频已完成，但写频后校验没有读完。</source>
+        <translation>The write completed, but the read-back to verify it broke off.</translation>
+    </message>
+    <message>
+        <source>属于其他用户，且其他人也可以修改，不会使用</source>
+        <translation>belongs to another user and others may change it: not used</translation>
+    </message>
+    <message>
+        <source>没有用户文件夹：环境变量 HOME 没有设置</source>
+        <translation>no folder of the user's: the environment variable HOME is not set</translation>
+    </message>
+    <message>
+        <source>没有用户文件夹：环境变量 HOME（“%1”）不是绝对路径</source>
+        <translation>no folder of the user's: the environment variable HOME (&quot;%1&quot;) is not an absolute path</translation>
+    </message>
+    <message>
+        <source>不是串口：%1（控制台、终端或其他设备）</source>
+        <translation>not a serial port: %1 (the console, a terminal or another kind of device)</translation>
+    </message>
+    <message>
+        <source>%1 %2“%3”无法识别，导出为 OFF</source>
+        <translation>%1 %2 &quot;%3&quot; cannot be read as a tone; exported as OFF</translation>
+    </message>
 </context>
 <context>
     <name>zq::app::AboutDialog</name>
@@ -1014,6 +1078,14 @@
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>服务登录文件已损坏，所有登录都被拒绝：
+%1
+请用 zq572ctl service-password 重新设置密码。</source>
+        <translation>The service login file is damaged; every login is refused:
+%1
+Set a new password with zq572ctl service-password.</translation>
+    </message>
 </context>
 <context>
     <name>zq::app::MainWindow</name>
@@ -1192,10 +1264,28 @@
 %1</translation>
     </message>
     <message>
-        <source>上次未保存的修改已经保留下来。要恢复这些修改吗？
-选择“取消”将放弃这些修改。</source>
-        <translation>Changes that were not saved when the program last ended have been kept. Restore them?
-Cancel discards them.</translation>
+        <source>PDF 文件无法保存：%1
+%2</source>
+        <translation>The PDF file cannot be saved: %1
+%2</translation>
+    </message>
+    <message>
+        <source>时间不明</source>
+        <translation>at an unknown time</translation>
+    </message>
+    <message>
+        <source>上次程序结束时，写频在 %1 被中断。</source>
+        <translation>When the program last ended, a write to the radio was broken off (%1).</translation>
+    </message>
+    <message>
+        <source>端口设置文件没有读取，使用默认设置：
+%1</source>
+        <translation>The port settings file was not read; the defaults apply:
+%1</translation>
+    </message>
+    <message>
+        <source>没有历史记录文件夹：%1</source>
+        <translation>There is no history folder: %1</translation>
     </message>
 </context>
 <context>
@@ -1286,6 +1376,43 @@ Cancel discards them.</translation>
     <message>
         <source>校准数据请由专业维修人员调整。</source>
         <translation>Calibration data is for qualified service staff only.</translation>
+    </message>
+</context>
+<context>
+    <name>zq::app::UnsavedEdits</name>
+    <message>
+        <source>属于另一个用户，或者其他用户可以修改</source>
+        <translation>it belongs to another user, or others may change it</translation>
+    </message>
+    <message>
+        <source>上次未保存的修改没有恢复：%1
+%2</source>
+        <translation>The changes not saved last time were not restored: %1
+%2</translation>
+    </message>
+    <message>
+        <source>这个文件已改名为：%1</source>
+        <translation>The file was renamed to: %1</translation>
+    </message>
+    <message>
+        <source>上次未保存的修改已经保留下来。要恢复这些修改吗？
+选择“取消”将放弃这些修改。</source>
+        <translation>Changes that were not saved when the program last ended have been kept. Restore them?
+Cancel discards them.</translation>
+    </message>
+    <message>
+        <source>未保存的修改无法保留：%1
+%2
+要把这些修改另存为别的文件吗？</source>
+        <translation>The changes not saved cannot be kept: %1
+%2
+Save them as another file?</translation>
+    </message>
+    <message>
+        <source>不保留这些修改就关闭吗？
+选择“取消”回到窗口。</source>
+        <translation>Close without keeping these changes?
+Cancel returns to the window.</translation>
     </message>
 </context>
 </TS>

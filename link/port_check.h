@@ -14,6 +14,7 @@ enum class PortAccess {
     Missing,       // no such device: the cable is not plugged in
     Busy,          // another program has it open
     NotPermitted,  // this user may not open it (Windows has no such case for ports)
+    NotSerial,     // no serial port: the console, a virtual console, a file (not on Windows)
     Failed,        // anything else, in the system's words
 };
 

@@ -25,6 +25,16 @@ QString joinGroupAdvice(const QString& device, const QString& group, Reader read
         .arg(device, group);
 }
 
+}  // namespace
+
+QString notSerialText(const QString& device, Reader reader) {
+    return shownFor(reader, QT_TRANSLATE_NOOP("zq572", "不是串口：%1（控制台、终端或其他设备）"),
+                    "not a serial port: %1 (the console, a terminal or another kind of device)")
+        .arg(device);
+}
+
+namespace {
+
 QString busyText(const PortCheck& check, Reader reader) {
     if (reader == Reader::CommandLine) {
         return check.holders.isEmpty()
@@ -61,6 +71,11 @@ QString portCheckText(const PortCheck& check, Reader reader, const QString& ownD
             return window ? joinGroupAdvice(check.device, check.group, reader)
                           : QStringLiteral("no permission: %1")
                                 .arg(joinGroupAdvice(check.device, check.group, reader));
+        case PortAccess::NotSerial:
+            return window ? notSerialText(check.device, reader)
+                          : QStringLiteral(
+                                "not a serial port: the console, a terminal or another "
+                                "kind of device");
         case PortAccess::Failed:
             return window ? shown(QT_TRANSLATE_NOOP("zq572", "无法打开 %1：%2"))
                                 .arg(check.device, check.error)

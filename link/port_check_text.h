@@ -13,6 +13,10 @@ namespace zq::link {
 // is busy only for others.
 QString portCheckText(const PortCheck& check, i18n::Reader reader, const QString& ownDevice = {});
 
+// For a device that is no serial port (the console, a virtual console, a file): why it is not
+// used as one.
+QString notSerialText(const QString& device, i18n::Reader reader);
+
 // For a device that exists but that this user may not open: the advice to join the group that
 // owns it. Empty otherwise, and always on Windows, which has no such groups.
 QString permissionAdvice(const QString& device, i18n::Reader reader);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/port_check.h"
+#include "link/serial_device.h"
 
 #include <QDir>
 #include <QFile>
@@ -105,6 +106,11 @@ PortCheck checkPort(const QString& device) {
     if (std::optional<QString> group = groupToJoin(device)) {
         check.access = PortAccess::NotPermitted;
         check.group = std::move(*group);
+        return check;
+    }
+    // Before the serial port class opens it: it would make the console a raw line.
+    if (!isSerialPort(device)) {
+        check.access = PortAccess::NotSerial;
         return check;
     }
     QSerialPort port;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/port_map.h"
 
-#include "storage/file_limits.h"
 #include "storage/small_file.h"
 #include "storage/whole_file.h"
 
@@ -73,8 +72,7 @@ QString PortMap::rewriteText(QStringView original, const std::map<int, QString>&
 bool PortMap::rewriteFile(const QString& path, const std::map<int, QString>& devices,
                           QString& error) {
     // The user's other lines are kept, so a file that cannot be read is not replaced either.
-    const storage::SmallFile current =
-        storage::readSmallFile(path, storage::kSettingsSizeLimit, storage::Links::Refuse);
+    const storage::SmallFile current = storage::readSettingsFile(path);
     if (!current.result.ok() && current.result.problem() != storage::FileProblem::Missing) {
         error = QStringLiteral("%1: %2").arg(path, current.result.reason());
         return false;
@@ -88,9 +86,8 @@ bool PortMap::rewriteFile(const QString& path, const std::map<int, QString>& dev
     return true;
 }
 
-PortMap PortMap::fromFile(const QString& path) {
-    const storage::SmallFile file =
-        storage::readSmallFile(path, storage::kSettingsSizeLimit, storage::Links::Refuse);
+PortMap PortMap::fromFile(const QString& path, const storage::SystemCalls* calls) {
+    const storage::SmallFile file = storage::readSettingsFile(path, calls);
     if (!file.result.ok()) {
         PortMap defaults;
         if (file.result.problem() != storage::FileProblem::Missing)

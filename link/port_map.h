@@ -6,6 +6,10 @@
 
 #include <map>
 
+namespace zq::storage {
+class SystemCalls;
+}
+
 namespace zq::link {
 
 // Which device stands behind COMn. The port menu only knows COM1..COM4; the file "ports.conf"
@@ -25,8 +29,10 @@ class PortMap {
     static PortMap fromText(QStringView text);
     // A missing or unreadable file gives the defaults. The file is never read through a
     // symbolic link, nor when it is a pipe, a device or larger than a settings file can be
-    // (storage::kSettingsSizeLimit): those give the defaults and problem() says why.
-    static PortMap fromFile(const QString& path);
+    // (storage::kSettingsSizeLimit), nor when another user owns it and others may change it
+    // (storage::readSettingsFile): those give the defaults and problem() says why. It is read
+    // through `calls`, the system's own when none.
+    static PortMap fromFile(const QString& path, const storage::SystemCalls* calls = nullptr);
     // Why the file was not read ("PATH: reason"), when it was there but refused; else empty.
     const QString& problem() const { return problem_; }
 
@@ -44,7 +50,8 @@ class PortMap {
     // line (comments, other ports) is kept, and ports the text did not have are added at the end.
     static QString rewriteText(QStringView original, const std::map<int, QString>& devices);
     // Rewrites the file at `path` so (whole or not at all, never through a link, never after a
-    // failed write); false with the reason in `error`.
+    // failed write, never keeping the lines of a file fromFile refuses); false with the reason in
+    // `error`.
     static bool rewriteFile(const QString& path, const std::map<int, QString>& devices,
                             QString& error);
 

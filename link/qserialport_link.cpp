@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/qserialport_link.h"
+#include "link/port_check_text.h"
+#include "link/serial_device.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -140,6 +142,14 @@ bool QSerialPortLink::open() {
 
     const QString device = deviceName();
     refusedAsBusy_ = false;
+#ifdef Q_OS_UNIX
+    // The radio is on a serial line: the console, a virtual console or a file is never opened as
+    // one (the serial port class would turn the console into a raw line and send it the bytes).
+    if (portKindOf(device) == PortKind::NotSerial) {
+        lastError_ = notSerialText(device, i18n::Reader::CommandLine);
+        return false;
+    }
+#endif
     port_.setPortName(realDevicePath(device));
     port_.setBaudRate(kBaudRate);
     port_.setDataBits(QSerialPort::Data8);
@@ -155,6 +165,14 @@ bool QSerialPortLink::open() {
         return false;
     }
 #ifdef Q_OS_UNIX
+    // A terminal the numbers did not tell about must answer as a serial line (a pseudo-terminal
+    // was known by its numbers).
+    if (portKindOf(device) == PortKind::AskDevice && !answersAsSerialLine(port_.handle())) {
+        port_.close();
+        port_.clearError();
+        lastError_ = notSerialText(device, i18n::Reader::CommandLine);
+        return false;
+    }
     if (!lockDevice(port_.handle())) {
         port_.close();
         port_.clearError();

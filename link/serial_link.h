@@ -28,6 +28,8 @@ class SerialLink {
     // Every byte received since the previous take, without waiting: empty when nothing arrived
     // or the port cannot be read.
     virtual QByteArray takeAll() = 0;
+    // What the bytes meant, for a link that keeps a record of them (a trace); others ignore it.
+    virtual void note(const QString& text) { (void)text; }
 };
 
 // What a person looking into a connection problem wants to know. Kept apart from SerialLink

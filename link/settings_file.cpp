@@ -3,12 +3,12 @@
 
 #include "storage/file_limits.h"
 #include "storage/small_file.h"
+#include "storage/user_folders.h"
 #include "storage/whole_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace zq::link {
 
@@ -23,7 +23,7 @@ struct Place {
     storage::FileResult result;
 };
 
-Place placeIn(const QString& folder, bool makeFolder) {
+Place placeIn(const QString& folder, bool makeFolder, const storage::SystemCalls* calls) {
     if (folder.isEmpty() || QDir::isRelativePath(folder))
         return {{}, {}, storage::FileResult(storage::FileProblem::FolderMissing, folder)};
     const QString path = QDir(folder).filePath(kSettingsFileName.toString());
@@ -31,14 +31,14 @@ Place placeIn(const QString& folder, bool makeFolder) {
         if (storage::FileResult made = storage::makeFolder(folder); !made.ok())
             return {path, {}, made};
     }
-    // Never through a link, never a pipe or a device, never more than the settings can be.
-    storage::SmallFile file =
-        storage::readSmallFile(path, storage::kSettingsSizeLimit, storage::Links::Refuse);
+    // Never through a link, never a pipe or a device, never more than the settings can be,
+    // never one that anybody may have put there.
+    storage::SmallFile file = storage::readSettingsFile(path, calls);
     if (file.result.problem() == storage::FileProblem::Missing) {
         const storage::FileResult made = storage::createNewFile(path, {});
         // Made by someone else a moment ago is as good.
         if (!made.ok() && made.problem() != storage::FileProblem::Exists) return {path, {}, made};
-        file = storage::readSmallFile(path, storage::kSettingsSizeLimit, storage::Links::Refuse);
+        file = storage::readSettingsFile(path, calls);
     }
     if (!file.result.ok()) return {path, {}, file.result};
     // Writing replaces the file in its folder, so both must be writable.
@@ -49,12 +49,13 @@ Place placeIn(const QString& folder, bool makeFolder) {
 
 // The program's folder first; the user's folder (made when missing) when that cannot be used. An
 // installed program has no program folder for its settings.
-std::optional<Place> usablePlace(const SettingsFolders& folders, QStringList* problems) {
-    const Place program = placeIn(folders.program, false);
+std::optional<Place> usablePlace(const SettingsFolders& folders, QStringList* problems,
+                                 const storage::SystemCalls* calls) {
+    const Place program = placeIn(folders.program, false, calls);
     if (settingsPlaceFor(folders.program.isEmpty(), program.result.ok()) ==
         SettingsPlace::ProgramFolder)
         return program;
-    const Place user = placeIn(folders.fallback, true);
+    const Place user = placeIn(folders.fallback, true, calls);
     if (user.result.ok()) return user;
     if (problems) {
         for (const Place& place : {program, user})
@@ -101,14 +102,14 @@ SettingsFolders SettingsFolders::standard() {
     const bool installed =
         QFileInfo(QDir(program).filePath(QStringLiteral("../share/zq572"))).isDir();
 #endif
-    return {installed ? QString() : program,
-            QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)};
+    return {installed ? QString() : program, storage::userConfigFolder().path};
 }
 
-SettingsFile::SettingsFile(SettingsFolders folders) : folders_(std::move(folders)) {}
+SettingsFile::SettingsFile(SettingsFolders folders, const storage::SystemCalls* calls)
+    : folders_(std::move(folders)), calls_(calls) {}
 
 std::optional<std::int16_t> SettingsFile::readPortNumber() const {
-    const std::optional<Place> place = usablePlace(folders_, nullptr);
+    const std::optional<Place> place = usablePlace(folders_, nullptr, calls_);
     if (!place || place->bytes.size() < 2) return std::nullopt;
     const auto low = static_cast<std::uint8_t>(place->bytes[0]);
     const auto high = static_cast<std::uint8_t>(place->bytes[1]);
@@ -116,7 +117,7 @@ std::optional<std::int16_t> SettingsFile::readPortNumber() const {
 }
 
 bool SettingsFile::writePortNumber(std::int16_t value) const {
-    const std::optional<Place> place = usablePlace(folders_, nullptr);
+    const std::optional<Place> place = usablePlace(folders_, nullptr, calls_);
     if (!place) return false;
     // The rest of the file is kept as it was; the whole is replaced in one step, so a failed
     // write (a full disk) leaves the earlier file.
@@ -129,7 +130,7 @@ bool SettingsFile::writePortNumber(std::int16_t value) const {
 }
 
 QString SettingsFile::locate() const {
-    const std::optional<Place> place = usablePlace(folders_, nullptr);
+    const std::optional<Place> place = usablePlace(folders_, nullptr, calls_);
     return place ? QFileInfo(place->path).absoluteFilePath() : QString();
 }
 
@@ -141,7 +142,12 @@ QString SettingsFile::siblingPath(QStringView fileName) const {
 
 QString SettingsFile::problem() const {
     QStringList problems;
-    if (usablePlace(folders_, &problems)) return {};
+    if (usablePlace(folders_, &problems, calls_)) return {};
+    // The user's folder that the environment does not give (HOME not an absolute path).
+    if (folders_.fallback.isEmpty()) {
+        if (const QString why = storage::userConfigFolder().problem; !why.isEmpty())
+            problems.append(why);
+    }
     problems.prepend(kSettingsFolderUnusableText);
     return problems.join(u'\n');
 }

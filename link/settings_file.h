@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <optional>
 
+namespace zq::storage {
+class SystemCalls;
+}
+
 namespace zq::link {
 
 // Where the settings file may live: the program's folder, as the program has always kept it,
@@ -16,8 +20,9 @@ struct SettingsFolders {
     QString program;
     QString fallback;
 
-    // The running program's folder and the user's configuration folder of this application; for
-    // an installed program, the user's folder alone. On Windows the user's folder is in the local
+    // The running program's folder and the user's configuration folder of this application
+    // (storage::userConfigFolder: none when HOME is no absolute path); for an installed program,
+    // the user's folder alone. On Windows the user's folder is in the local
     // AppData: the port numbers it keeps belong to this computer, not to a roaming profile.
     static SettingsFolders standard();
 };
@@ -53,10 +58,12 @@ inline const QString kSettingsFolderUnusableText =
 // file. The file in the program's folder is used when it can be read and written there,
 // otherwise the one in the fallback folder; never one in the working folder. The file is never
 // read or written through a symbolic link, nor when it is a pipe, a device or larger than
-// storage::kSettingsSizeLimit: such a folder counts as one that cannot be used.
+// storage::kSettingsSizeLimit, nor when it belongs to another user and others may change it
+// (storage::readSettingsFile): such a folder counts as one that cannot be used.
 class SettingsFile {
   public:
-    explicit SettingsFile(SettingsFolders folders);
+    // The file is read through `calls` (the system's own when none), which must outlive it.
+    explicit SettingsFile(SettingsFolders folders, const storage::SystemCalls* calls = nullptr);
 
     // The stored value, or nothing when the file holds fewer than two bytes or no file can be
     // opened in either folder.
@@ -77,6 +84,7 @@ class SettingsFile {
 
   private:
     SettingsFolders folders_;
+    const storage::SystemCalls* calls_;
 };
 
 }  // namespace zq::link

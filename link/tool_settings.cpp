@@ -27,8 +27,7 @@ bool setsVerify(QStringView line) {
 }  // namespace
 
 bool readVerifyAfterWrite(const QString& path) {
-    const storage::SmallFile file =
-        storage::readSmallFile(path, storage::kSettingsSizeLimit, storage::Links::Refuse);
+    const storage::SmallFile file = storage::readSettingsFile(path);
     if (!file.result.ok()) return false;
     // Qt's settings keep keys of no group under [General].
     bool inGeneral = false;
@@ -46,8 +45,7 @@ bool readVerifyAfterWrite(const QString& path) {
 }
 
 storage::FileResult writeVerifyAfterWrite(const QString& path, bool on) {
-    const storage::SmallFile current =
-        storage::readSmallFile(path, storage::kSettingsSizeLimit, storage::Links::Refuse);
+    const storage::SmallFile current = storage::readSettingsFile(path);
     if (!current.result.ok() && current.result.problem() != storage::FileProblem::Missing)
         return current.result;
     const QString entry = QStringLiteral("%1=%2").arg(kVerifyKey, on ? u"true" : u"false");

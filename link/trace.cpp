@@ -35,9 +35,10 @@ QString Trace::hexBytes(QByteArrayView bytes) {
 
 void Trace::write(char marker, QStringView text) {
     const QString line = formatLine(ticksBetween(start_, clock_.tickCount()), marker, text);
-    out_.write(line.toUtf8() + '\n');
+    const QByteArray bytes = line.toUtf8() + '\n';
+    if (out_.write(bytes) != bytes.size()) complete_ = false;
     // A trace is read after something went wrong; keep it on disk line by line.
-    if (auto* file = qobject_cast<QFileDevice*>(&out_)) file->flush();
+    if (auto* file = qobject_cast<QFileDevice*>(&out_); file && !file->flush()) complete_ = false;
 }
 
 TracingLink::TracingLink(SerialLink& inner, Trace& trace) : inner_(inner), trace_(trace) {}
@@ -67,6 +68,11 @@ QByteArray TracingLink::takeAll() {
     QByteArray bytes = inner_.takeAll();
     trace_.fromRadio(bytes);
     return bytes;
+}
+
+void TracingLink::note(const QString& text) {
+    inner_.note(text);
+    trace_.note(text);
 }
 
 }  // namespace zq::link

@@ -31,6 +31,9 @@ class Trace {
     void toRadio(QByteArrayView bytes);
     void fromRadio(QByteArrayView bytes);
     void note(QStringView text);
+    // Whether every line went out; a line the device refused (a full disk) is lost, and the
+    // transfer goes on: it is told at the end, never by stopping a write halfway.
+    bool complete() const { return complete_; }
 
     // One line as written, without its line end; `marker` is '>', '<' or '#'.
     static QString formatLine(std::uint32_t elapsedMs, char marker, QStringView text);
@@ -42,10 +45,12 @@ class Trace {
     QIODevice& out_;
     const Clock& clock_;
     std::uint32_t start_;
+    bool complete_ = true;
 };
 
 // A link that records its traffic in a Trace and otherwise passes everything through. Bytes the
-// inner link could not send are noted as such; empty takes are recorded as a bare "<".
+// inner link could not send are noted as such; empty takes are recorded as a bare "<"; notes
+// become "#" lines.
 class TracingLink final : public SerialLink {
   public:
     TracingLink(SerialLink& inner, Trace& trace);
@@ -56,6 +61,7 @@ class TracingLink final : public SerialLink {
     void setPortNumber(int n) override { inner_.setPortNumber(n); }
     bool sendByte(std::uint8_t byte) override;
     QByteArray takeAll() override;
+    void note(const QString& text) override;
 
   private:
     SerialLink& inner_;

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -97,6 +98,15 @@ QString channelName(int record) {
                : shown(kTestChannelPrefix) + channelTitle(record - kFirstTestRecord + 1);
 }
 
+QString channelFieldName(int record, Field field) {
+    const auto column = std::find(kColumnFields.begin(), kColumnFields.end(), field);
+    const QString title =
+        column == kColumnFields.end()
+            ? QString()
+            : columnTitle(static_cast<std::size_t>(column - kColumnFields.begin()));
+    return channelName(record) + QLatin1Char(' ') + title;
+}
+
 std::vector<ConfigurationDifference> differences(const RadioConfiguration& first,
                                                  const RadioConfiguration& second) {
     Collector collector;
@@ -107,8 +117,8 @@ std::vector<ConfigurationDifference> differences(const RadioConfiguration& first
         const ChannelRecord& y = second.channels[static_cast<std::size_t>(record)];
         for (std::size_t column = 0; column < kColumnFields.size(); ++column) {
             const Field field = kColumnFields[column];
-            collector.add(record, channelName(record) + QLatin1Char(' ') + columnTitle(column),
-                          seenValue(field, x.field(field)), seenValue(field, y.field(field)));
+            collector.add(record, channelFieldName(record, field), seenValue(field, x.field(field)),
+                          seenValue(field, y.field(field)));
         }
     }
     return collector.take();

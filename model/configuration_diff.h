@@ -43,6 +43,9 @@ std::vector<ConfigurationDifference> differences(const RadioConfiguration& first
 // A channel record's name as the channel list shows it: "CH03" for 1..16, "测试CH03" for 17..32.
 QString channelName(int record);
 
+// A channel field as a difference names it: "CH03 发射亚音", "测试CH01 接收频率MHz".
+QString channelFieldName(int record, Field field);
+
 // One line: "CH03 发射亚音: 写入 67.0, 读回 OFF" for the captions "写入" and "读回".
 QString describe(const ConfigurationDifference& difference, QStringView firstCaption,
                  QStringView secondCaption);

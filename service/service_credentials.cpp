@@ -10,6 +10,8 @@
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
 
+#include <algorithm>
+
 namespace zq::service {
 
 namespace {
@@ -47,6 +49,15 @@ QByteArray defaultPassword() {
 }
 
 }  // namespace
+
+bool isAcceptableUserName(const QString& user) {
+    if (user.isEmpty() || user.size() > kUserNameLimit) return false;
+    if (user.front().isSpace() || user.back().isSpace()) return false;
+    return std::none_of(user.begin(), user.end(), [](QChar c) {
+        return c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+               c == QChar::ParagraphSeparator;
+    });
+}
 
 ServiceCredentials ServiceCredentials::make(const QString& user, const QString& password) {
     ServiceCredentials c;
@@ -93,21 +104,30 @@ std::optional<ServiceCredentials> ServiceCredentials::parse(const QByteArray& te
 }
 
 ServiceCredentials ServiceCredentials::loadOrCreate(const QString& path) {
+    if (std::optional<ServiceCredentials> c = load(path)) return *c;
+    ServiceCredentials c = make(kDefaultServiceUser, QString::fromLatin1(defaultPassword()));
+    c.source_ = Source::Created;
+    c.path_ = path;
+    // Only where nothing is: a link or a file that appeared meanwhile is left alone.
+    c.write(path, WriteMode::New);
+    return c;
+}
+
+std::optional<ServiceCredentials> ServiceCredentials::load(const QString& path) {
     // Never through a link, never a pipe or a device, never more than a settings file holds.
     const storage::SmallFile file =
         storage::readSmallFile(path, storage::kSettingsSizeLimit, storage::Links::Refuse);
-    if (file.result.problem() == storage::FileProblem::Missing) {
-        ServiceCredentials c = make(kDefaultServiceUser, QString::fromLatin1(defaultPassword()));
-        c.source_ = Source::Created;
-        // Only where nothing is: a link or a file that appeared meanwhile is left alone.
-        c.write(path, WriteMode::New);
-        return c;
-    }
+    if (file.result.problem() == storage::FileProblem::Missing) return std::nullopt;
     // A file another user owns or may change could hold anyone's password: it is not trusted.
     if (file.result.ok() && file.privateToUser) {
-        if (std::optional<ServiceCredentials> c = parse(file.bytes)) return *c;
+        if (std::optional<ServiceCredentials> c = parse(file.bytes)) {
+            c->path_ = path;
+            return *c;
+        }
     }
-    return ServiceCredentials();  // damaged: refuses every login
+    ServiceCredentials damaged;  // refuses every login
+    damaged.path_ = path;
+    return damaged;
 }
 
 bool ServiceCredentials::accepts(const QString& user, const QString& password) const {

@@ -3,7 +3,7 @@
 // utility without hardware.
 
 #include "link/real_clock.h"
-#include "link/trace.h"
+#include "link/trace_file.h"
 #include "sim/demo_radio.h"
 #include "sim/radio_emulator.h"
 #include "sim/radio_image.h"
@@ -17,7 +17,6 @@
 #endif
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QTextStream>
 
 #include <csignal>
@@ -104,18 +103,22 @@ int main(int argc, char* argv[]) {
     zq::sim::RadioEmulator radio(image, options.faults);
 
     zq::link::RealClock clock;
-    QFile traceFile(options.tracePath);
-    std::unique_ptr<zq::link::Trace> trace;
+    // Never through a link; a trace that fills the disk is told when the radio stops.
+    zq::link::TraceFile traceFile;
+    zq::link::Trace* trace = nullptr;
     if (!options.tracePath.isEmpty()) {
-        if (!traceFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            err << "zq572-sim: " << options.tracePath << ": " << traceFile.errorString() << '\n';
+        if (const zq::storage::FileResult made = traceFile.start(options.tracePath, clock);
+            !made.ok()) {
+            err << "zq572-sim: cannot write the trace "
+                << zq::link::TraceFile::shownName(options.tracePath) << ": " << made.reason()
+                << '\n';
             return 1;
         }
-        trace = std::make_unique<zq::link::Trace>(traceFile, clock);
+        trace = traceFile.trace();
     }
 
 #ifdef Q_OS_WIN
-    zq::sim::ComPortRadio port(radio, clock, trace.get());
+    zq::sim::ComPortRadio port(radio, clock, trace);
     port.setReplyDelay(options.replyDelayMs);
     if (const QString error = port.open(options.portName); !error.isEmpty()) {
         err << "zq572-sim: " << error << '\n';
@@ -132,7 +135,7 @@ int main(int argc, char* argv[]) {
     int status = clean ? 0 : 1;
     if (!clean) err << "zq572-sim: the port failed: " << port.lastError() << '\n';
 #else
-    zq::sim::PtyRadio pty(radio, clock, trace.get());
+    zq::sim::PtyRadio pty(radio, clock, trace);
     pty.setReplyDelay(options.replyDelayMs);
     if (const QString error = pty.open(options.linkPath); !error.isEmpty()) {
         err << "zq572-sim: " << error << '\n';
@@ -155,6 +158,13 @@ int main(int argc, char* argv[]) {
         if (const QString error = zq::sim::saveImage(radio.image(), options.savePath);
             !error.isEmpty()) {
             err << "zq572-sim: " << error << '\n';
+            status = 1;
+        }
+    }
+    if (trace) {
+        if (const zq::storage::FileResult kept = traceFile.finish(); !kept.ok()) {
+            err << "zq572-sim: the trace " << zq::link::TraceFile::shownName(options.tracePath)
+                << " is incomplete: " << kept.reason() << '\n';
             status = 1;
         }
     }

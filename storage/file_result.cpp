@@ -153,6 +153,9 @@ QString FileResult::reason() const {
             return translated(QT_TRANSLATE_NOOP("zq572", "文件已存在"));
         case FileProblem::InputOutput:
             return translated(QT_TRANSLATE_NOOP("zq572", "读写错误"));
+        case FileProblem::Untrusted:
+            return translated(
+                QT_TRANSLATE_NOOP("zq572", "属于其他用户，且其他人也可以修改，不会使用"));
         case FileProblem::Other:
             break;
     }

@@ -21,6 +21,7 @@ enum class FileProblem {
     TooLarge,        // larger than its format can be
     Exists,          // something is already at a path that must be new
     InputOutput,     // the device failed
+    Untrusted,       // a settings file another user owns and others may change: not used
     Other,           // anything else: the system's own words
 };
 

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/small_file.h"
+#include "storage/file_limits.h"
+#include "storage/system_calls.h"
 
 #include <QFile>
 
@@ -28,18 +30,20 @@ class Descriptor {
 
 }  // namespace
 
-SmallFile readSmallFile(const QString& path, qint64 limit, Links links) {
+SmallFile readSmallFile(const QString& path, qint64 limit, Links links, const SystemCalls* calls) {
+    const SystemCalls system;
+    const SystemCalls& call = calls != nullptr ? *calls : system;
     const QByteArray name = QFile::encodeName(path);
     int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
     if (links == Links::Refuse) flags |= O_NOFOLLOW;
-    const Descriptor fd(::open(name.constData(), flags));
+    const Descriptor fd(call.open(name.constData(), flags, 0));
     if (fd.get() < 0) {
         const int error = errno;
         if (error == ENOENT) return {{}, FileResult(FileProblem::Missing, path, error)};
         return {{}, FileResult::fromSystemError(error, path)};
     }
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0) return {{}, FileResult::fromSystemError(errno, path)};
+    if (call.fstat(fd.get(), &st) != 0) return {{}, FileResult::fromSystemError(errno, path)};
     if (S_ISDIR(st.st_mode)) return {{}, FileResult(FileProblem::Folder, path)};
     if (!S_ISREG(st.st_mode)) return {{}, FileResult(FileProblem::NotRegularFile, path)};
     if (st.st_size > limit) return {{}, FileResult(FileProblem::TooLarge, path)};
@@ -64,8 +68,16 @@ SmallFile readSmallFile(const QString& path, qint64 limit, Links links) {
     }
     if (total > limit) return {{}, FileResult(FileProblem::TooLarge, path)};
     bytes.resize(static_cast<qsizetype>(total));
-    const bool privateToUser = st.st_uid == ::geteuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
-    return {bytes, {}, privateToUser};
+    const bool othersMayChange = (st.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+    const bool ownFile = st.st_uid == ::geteuid();
+    return {bytes, {}, ownFile && !othersMayChange, !ownFile && othersMayChange};
+}
+
+SmallFile readSettingsFile(const QString& path, const SystemCalls* calls) {
+    SmallFile file = readSmallFile(path, kSettingsSizeLimit, Links::Refuse, calls);
+    if (file.result.ok() && file.sharedByOthers)
+        return {{}, FileResult(FileProblem::Untrusted, path)};
+    return file;
 }
 
 }  // namespace zq::storage

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a small file on Windows, with the same refusals as on Linux.
+#include "storage/file_limits.h"
 #include "storage/small_file.h"
 #include "storage/windows_file.h"
 
@@ -9,7 +10,7 @@ namespace zq::storage {
 
 using windows::Handle;
 
-SmallFile readSmallFile(const QString& path, qint64 limit, Links links) {
+SmallFile readSmallFile(const QString& path, qint64 limit, Links links, const SystemCalls*) {
     if (path.isEmpty()) return {{}, FileResult(FileProblem::Missing, path)};
     const std::wstring name = windows::nativePath(path);
     // Backup semantics open a folder too, so that it is told apart from a missing file; with
@@ -58,6 +59,11 @@ SmallFile readSmallFile(const QString& path, qint64 limit, Links links) {
     bytes.resize(static_cast<qsizetype>(total));
     // Files on Windows have no POSIX owner: what guards them is the folder they are in.
     return {bytes, {}, true};
+}
+
+// A file here is private by the user's own folder: nobody else's can stand in for it.
+SmallFile readSettingsFile(const QString& path, const SystemCalls*) {
+    return readSmallFile(path, kSettingsSizeLimit, Links::Refuse);
 }
 
 }  // namespace zq::storage

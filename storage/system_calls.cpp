@@ -35,4 +35,8 @@ int SystemCalls::unlink(const char* path) const {
     return ::unlink(path);
 }
 
+int SystemCalls::fstat(int fd, struct stat* st) const {
+    return ::fstat(fd, st);
+}
+
 }  // namespace zq::storage

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The system's own calls through which a whole file is written on Linux, one virtual function
-// each, so that a test can make any of them fail as a disk does (a short write, ENOSPC, EIO from
-// fsync, a refused rename or link) and see what every writer then does. The real calls are this
-// class itself; nothing holds one for the whole program: a writer given none makes its own.
-// Windows' storage files call the system directly and never see this class.
+// The system's own calls through which a file is written (or a small file read) on Linux, one
+// virtual function each, so that a test can make any of them fail as a disk does (a short write,
+// ENOSPC, EIO from fsync, a refused rename or link) and see what every writer then does. The real
+// calls are this class itself; nothing holds one for the whole program: a writer given none makes
+// its own. Windows' storage files call the system directly and never see this class.
 
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <cstddef>
 
@@ -27,6 +28,9 @@ class SystemCalls {
     virtual int rename(const char* from, const char* to) const;
     virtual int link(const char* from, const char* to) const;
     virtual int unlink(const char* path) const;
+    // What a file is and whose: a test makes a file seem another user's, which only root could
+    // make real.
+    virtual int fstat(int fd, struct stat* st) const;
 };
 
 }  // namespace zq::storage

@@ -10,12 +10,14 @@
 
 #include <QRandomGenerator>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 namespace zq::storage {
 
@@ -23,6 +25,34 @@ namespace {
 
 constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
 constexpr int kTemporaryNameTries = 100;
+// The random part of a temporary file's name: ".NAME." + this many letters or digits + ".tmp".
+constexpr qsizetype kTemporaryTagLength = 8;
+// A temporary file this much older than now was left by a writer that was killed (no write
+// takes a second, let alone an hour): the next write into its folder removes it.
+constexpr time_t kStaleTemporaryAge = 60 * 60;
+
+QByteArray temporaryTag() {
+    return QByteArray::number(QRandomGenerator::system()->generate64(), 36)
+        .right(kTemporaryTagLength)
+        .rightJustified(kTemporaryTagLength, '0');
+}
+
+// Whether `name` is one that TemporaryFile gives: ".NAME.xxxxxxxx.tmp", x a digit or a small
+// letter. Nothing else in a folder is ever taken for one of ours.
+bool isTemporaryName(const char* name) {
+    const QByteArray text(name);
+    const QByteArray suffix = ".tmp";
+    const qsizetype tagStart = text.size() - suffix.size() - kTemporaryTagLength;
+    // '.', at least one character of the target's name, '.', the tag, ".tmp".
+    if (!text.startsWith('.') || !text.endsWith(suffix) || tagStart < 3 ||
+        text.at(tagStart - 1) != '.')
+        return false;
+    for (qsizetype i = tagStart; i < tagStart + kTemporaryTagLength; ++i) {
+        const char c = text.at(i);
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'))) return false;
+    }
+    return true;
+}
 
 // A temporary file being written: removed again unless it was moved into place.
 class TemporaryFile {
@@ -42,9 +72,7 @@ class TemporaryFile {
         const QByteArray stem =
             folder + '/' + '.' + QFile::encodeName(QFileInfo(QFile::decodeName(target)).fileName());
         for (int tries = 0; tries < kTemporaryNameTries; ++tries) {
-            const QByteArray name =
-                stem + '.' +
-                QByteArray::number(QRandomGenerator::system()->generate64(), 36).right(8) + ".tmp";
+            const QByteArray name = stem + '.' + temporaryTag() + ".tmp";
             fd_ = calls_.open(name.constData(),
                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
             if (fd_ >= 0) {
@@ -124,6 +152,31 @@ class TemporaryFile {
     QByteArray name_;  // empty once moved into place
 };
 
+// Removes the temporary files that writers killed before they could remove them (SIGKILL, a
+// power cut) left in the folder of `target`: only files of our own names, regular files of this
+// user's (never a link, which unlinkat removes itself and never follows), untouched for over an
+// hour. Whatever cannot be removed stays, and the write goes on all the same.
+void removeStaleTemporaryFiles(const QByteArray& target) {
+    const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(target)).path());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    DIR* entries = ::fdopendir(fd);
+    if (entries == nullptr) {
+        ::close(fd);
+        return;
+    }
+    const time_t now = ::time(nullptr);
+    while (const dirent* entry = ::readdir(entries)) {
+        if (!isTemporaryName(entry->d_name)) continue;
+        struct stat st {};
+        if (::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
+        if (now - st.st_mtime <= kStaleTemporaryAge) continue;
+        ::unlinkat(fd, entry->d_name, 0);
+    }
+    ::closedir(entries);
+}
+
 // Makes the new file's folder entry durable too; a file system that cannot is no failure, the
 // file itself is already complete.
 void syncFolderOf(const QByteArray& target) {
@@ -192,12 +245,31 @@ FileResult makeFolder(const QString& path) {
     return {};
 }
 
+FileResult renameToNewName(const QString& from, const QString& to) {
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) ==
+        0)
+        return {};
+    // A file system that cannot refuse an existing name in one step: looked at first.
+    if (errno != EINVAL && errno != ENOSYS) return FileResult::fromSystemError(errno, to);
+#endif
+    struct stat st {};
+    if (::lstat(target.constData(), &st) == 0) return FileResult(FileProblem::Exists, to);
+    if (::rename(source.constData(), target.constData()) != 0)
+        return FileResult::fromSystemError(errno, to);
+    return {};
+}
+
 FileResult replaceFile(const QString& path, const QByteArray& bytes, const WriteOptions& options) {
     if (path.isEmpty()) return FileResult(FileProblem::Missing, path);
     QByteArray target = QFile::encodeName(path);
     std::optional<mode_t> existing;
     if (FileResult inspected = inspectTarget(target, path, options, existing); !inspected.ok())
         return inspected;
+    // First, so that what they took is free for this file (a full disk).
+    removeStaleTemporaryFiles(target);
     const SystemCalls system;
     TemporaryFile temporary(options.calls != nullptr ? *options.calls : system);
     mode_t created = 0;
@@ -216,6 +288,7 @@ FileResult createNewFile(const QString& path, const QByteArray& bytes,
     struct stat st {};
     if (::lstat(target.constData(), &st) == 0) return FileResult(FileProblem::Exists, path);
     if (errno != ENOENT) return FileResult::fromSystemError(errno, path);
+    removeStaleTemporaryFiles(target);
     const SystemCalls system;
     TemporaryFile temporary(options.calls != nullptr ? *options.calls : system);
     mode_t created = 0;

@@ -40,6 +40,10 @@ FileResult replaceFile(const QString& path, const QByteArray& bytes,
 FileResult createNewFile(const QString& path, const QByteArray& bytes,
                          const WriteOptions& options = {});
 
+// Gives what is at `from` the name `to` (in the same folder), only where nothing is at `to`
+// (Exists otherwise). A symbolic link at `from` is renamed itself; its target is never touched.
+FileResult renameToNewName(const QString& from, const QString& to);
+
 // Makes the folder and any missing folder above it; a folder already there is fine.
 FileResult makeFolder(const QString& path);
 

@@ -241,6 +241,13 @@ FileResult makeFolder(const QString& path) {
     return {};
 }
 
+FileResult renameToNewName(const QString& from, const QString& to) {
+    // Without MOVEFILE_REPLACE_EXISTING: an existing name is refused. A link is moved itself.
+    if (!MoveFileExW(windows::nativePath(from).c_str(), windows::nativePath(to).c_str(), 0))
+        return failure(GetLastError(), to);
+    return {};
+}
+
 FileResult replaceFile(const QString& path, const QByteArray& bytes, const WriteOptions& options) {
     if (path.isEmpty()) return FileResult(FileProblem::Missing, path);
     std::wstring target = windows::nativePath(path);

@@ -48,16 +48,23 @@ void acknowledge(link::LinkSession& session) {
     session.take();
 }
 
-bool frameAcknowledged(QByteArrayView take, int answersOwed) {
-    const auto isAck = [&](qsizetype i) {
-        return static_cast<std::uint8_t>(take[i]) == codec::kAck;
-    };
-    if (take.isEmpty() || !isAck(0)) return false;
-    return take.size() <= answersOwed || isAck(answersOwed);
+FrameAnswers shareAnswers(QByteArrayView take, int answersOwed) {
+    const qsizetype owed = std::max(answersOwed, 0);
+    FrameAnswers answers{take.first(std::min(take.size(), owed)).toByteArray(), std::nullopt};
+    if (take.size() > owed) answers.own = static_cast<std::uint8_t>(take[owed]);
+    return answers;
 }
 
-int answersOwedAfter(QByteArrayView take, int answersOwed) {
-    return static_cast<int>(std::max<qsizetype>(answersOwed + 1 - take.size(), 0));
+bool frameAcknowledged(QByteArrayView take, int answersOwed) {
+    if (take.isEmpty()) return false;
+    const FrameAnswers answers = shareAnswers(take, answersOwed);
+    const bool lateAreAnswers = std::ranges::all_of(answers.late, [](char byte) {
+        const auto b = static_cast<std::uint8_t>(byte);
+        return b == codec::kAck || b == codec::kNak;
+    });
+    const auto ownOrLast =
+        answers.own ? *answers.own : static_cast<std::uint8_t>(answers.late.back());
+    return lateAreAnswers && ownOrLast == codec::kAck;
 }
 
 void sendPaced(link::LinkSession& session, QByteArrayView bytes, bool pauseAfter,

@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 
 #include <cstdint>
+#include <optional>
 
 namespace zq::transfer {
 
@@ -40,15 +41,24 @@ bool completeReply(link::LinkSession& session, std::uint16_t address, bool answe
 // 0x06, a byte delay, and the take of the radio's answer.
 void acknowledge(link::LinkSession& session);
 
-// Whether the take after a write frame holds the radio's 0x06 for it, where the write requires
-// it: the first byte is 0x06 and, when the answers to `answersOwed` earlier frames had not come
-// by their takes, the byte after those is 0x06 as well, if it has come. A late answer to an
-// earlier frame is never taken for this frame's own.
-bool frameAcknowledged(QByteArrayView take, int answersOwed);
-// The answers still owed after a frame's take: the earlier ones and this frame's, less those
-// that came.
-int answersOwedAfter(QByteArrayView take, int answersOwed);
+// How the bytes of a write frame's take are shared out among the frames they answer. The radio
+// answers each frame once, in order, but an answer may come after its frame's take: the first
+// bytes then answer the earlier frames whose answers had not come by their takes (`answersOwed`
+// of them, oldest first), the next one is this frame's own, and any after that answers nothing.
+// A late 0x15 is thereby the refusal of the frame it answers, never of the frame whose take it
+// happened to fall into.
+struct FrameAnswers {
+    QByteArray late;                  // answers to earlier frames, oldest first
+    std::optional<std::uint8_t> own;  // this frame's answer, when it has come
+};
+FrameAnswers shareAnswers(QByteArrayView take, int answersOwed);
 
+// Whether the take after a write frame holds the radio's 0x06 for it, where the write requires
+// it: something came, every late answer in front is a 0x06 or a 0x15 (an earlier frame's
+// refusal, which is that frame's matter), and this frame's own answer is 0x06. When its answer
+// has not come, the last byte must be 0x06 as well: an earlier frame's answer may never come
+// (those answers are not required), so the last byte may be this frame's own.
+bool frameAcknowledged(QByteArrayView take, int answersOwed);
 // Sends bytes one at a time; pauses stand before every byte (the first `firstPauseMs`, the
 // others a byte delay), or after every byte when `pauseAfter` is set.
 void sendPaced(link::LinkSession& session, QByteArrayView bytes, bool pauseAfter, int firstPauseMs);

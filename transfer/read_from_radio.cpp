@@ -49,6 +49,10 @@ class ReadRun {
     void keep(const ReadRequestStep& step, const codec::ReplyData& data) {
         switch (step.kept) {
             case ReplyKept::None:
+                // Nothing decodes them, but a read keeps all the radio answered.
+                for (std::size_t i = 0; i < codec::kUninterpretedBlocks.size(); ++i)
+                    if (step.address == codec::kUninterpretedBlocks[i])
+                        replies_.uninterpreted[i] = data;
                 break;
             case ReplyKept::FrequencyBlock:
                 replies_.channelSlots.at(static_cast<std::size_t>(step.record)).frequency = data;

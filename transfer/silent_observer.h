@@ -14,6 +14,7 @@ class SilentObserver final : public TransferObserver {
     void setProgress(int) override {}
     void hideProgress() override {}
     void showFailure(const QString&) override {}
+    void showNote(const QString&) override {}
 };
 
 }  // namespace zq::transfer

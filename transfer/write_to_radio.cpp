@@ -4,12 +4,14 @@
 #include "codec/encoders.h"
 #include "codec/memory_map.h"
 #include "transfer/radio_exchange.h"
+#include "transfer/refused_blocks.h"
 #include "transfer/transfer_steps.h"
 #include "transfer/write_schedule.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <deque>
 #include <map>
 
 namespace zq::transfer {
@@ -62,6 +64,33 @@ void sendBlock(link::LinkSession& session, const WriteBlock& block, const codec:
     session.wait(block.settleDelays * delay);
 }
 
+// What one frame's take says, the late answers given to the frames they answer.
+struct TakeVerdict {
+    bool acknowledged = true;                 // false: a required acknowledgement is missing
+    bool refusedHere = false;                 // the radio answered this frame with 0x15
+    std::vector<std::size_t> refusedEarlier;  // earlier frames whose late answer was 0x15
+};
+
+TakeVerdict judgeTake(QByteArrayView take, const std::deque<std::size_t>& owed, bool ackRequired) {
+    const int answersOwed = static_cast<int>(owed.size());
+    const FrameAnswers answers = shareAnswers(take, answersOwed);
+    TakeVerdict verdict;
+    verdict.acknowledged = !ackRequired || frameAcknowledged(take, answersOwed);
+    verdict.refusedHere = answers.own == codec::kNak;
+    qsizetype late = answers.late.size();
+    // A frame's own answer counts among the late ones when earlier answers never came; a last
+    // 0x15 that ends the write may therefore be its own, and is taken as such.
+    if (!verdict.acknowledged && !answers.own && late > 0 &&
+        static_cast<std::uint8_t>(answers.late.back()) == codec::kNak) {
+        verdict.refusedHere = true;
+        --late;
+    }
+    for (qsizetype i = 0; i < late; ++i)
+        if (static_cast<std::uint8_t>(answers.late[i]) == codec::kNak)
+            verdict.refusedEarlier.push_back(owed.at(static_cast<std::size_t>(i)));
+    return verdict;
+}
+
 }  // namespace
 
 const char* scanSettingsProblem(const model::Settings& settings) {
@@ -97,21 +126,59 @@ TransferResult writeToRadio(const model::RadioConfiguration& configuration,
         return TransferResult::NoRadio;
 
     int progress = 0;
-    int answersOwed = 0;  // answers to frames that had not come by their take
-    for (const WriteBlock& block : writeSchedule()) {
+    // The frames whose answers had not come by their takes, oldest first: a late answer is its
+    // own frame's, and a late 0x15 refuses that frame.
+    std::deque<std::size_t> owed;
+    std::vector<WriteBlock> refused;          // blocks with configuration the radio refused
+    std::vector<WriteBlock> refusedNoConfig;  // fill and sequence blocks it refused
+    const std::vector<WriteBlock>& schedule = writeSchedule();
+    const auto refuse = [&](std::size_t frame) {
+        const WriteBlock& block = schedule.at(frame);
+        session.link.note(refusalTraceNote(static_cast<int>(frame) + 1, block));
+        (carriesConfiguration(block) ? refused : refusedNoConfig).push_back(block);
+    };
+    const auto noteRefusedNoConfig = [&] {
+        if (!refusedNoConfig.empty()) observer.showNote(refusalNote(refusedNoConfig));
+    };
+    for (std::size_t frame = 0; frame < schedule.size(); ++frame) {
+        const WriteBlock& block = schedule[frame];
         sendBlock(session, block, blockData(block, configuration));
         session.take();
-        if (block.ackRequired && !frameAcknowledged(session.rxBuffer, answersOwed)) {
+        const TakeVerdict verdict = judgeTake(session.rxBuffer, owed, block.ackRequired);
+        for (const std::size_t earlier : verdict.refusedEarlier) refuse(earlier);
+        if (!verdict.acknowledged) {
+            // The block that ends the write is named when the radio refused it, whatever it holds.
+            if (verdict.refusedHere) {
+                session.link.note(refusalTraceNote(static_cast<int>(frame) + 1, block));
+                refused.push_back(block);
+            }
             // No acknowledgement is required before blocks have been sent: the radio now holds
-            // the new blocks up to here and its old ones after them.
-            observer.showFailure(kConnectionErrorText);
+            // the new blocks up to here (less any it refused) and its old ones after them.
+            observer.showFailure(refused.empty() ? kConnectionErrorText : refusalFailure(refused));
             observer.showFailure(kPartialWriteText);
+            noteRefusedNoConfig();
             endTransfer(observer);
             return TransferResult::ConnectionError;
         }
-        answersOwed = answersOwedAfter(session.rxBuffer, answersOwed);
+        if (verdict.refusedHere) refuse(frame);
+        // The answers that came are owed no more; this frame's is, when it did not come.
+        const auto came = static_cast<std::size_t>(session.rxBuffer.size());
+        const bool ownCame = came > owed.size();
+        owed.erase(owed.begin(),
+                   owed.begin() + static_cast<std::ptrdiff_t>(std::min(came, owed.size())));
+        if (!ownCame) owed.push_back(frame);
         if (block.progressStep) observer.setProgress(++progress);
     }
+    // The write does not stop at a refused block that needs no acknowledgement, as it never
+    // has: the radio then holds everything else, and every refused block is told at once.
+    if (!refused.empty()) {
+        observer.showFailure(refusalFailure(refused));
+        observer.showFailure(kPartialWriteText);
+        noteRefusedNoConfig();
+        endTransfer(observer);
+        return TransferResult::BlocksRefused;
+    }
+    noteRefusedNoConfig();
     endTransfer(observer);
     return TransferResult::Success;
 }

@@ -125,10 +125,11 @@ _zq572ctl() {
 
     local options="--help"
     case $command in
+        new) options="--force --help" ;;
         print) options="--pdf --help" ;;
         import-csv) options="--renumber --help" ;;
         read) options="--port --out --out-dir --trace --help" ;;
-        write) options="--port --verify --allow-empty --trace --help" ;;
+        write) options="--port --verify --allow-empty --force --trace --help" ;;
         history) options="--count --help" ;;
         service-password) options="--user --help" ;;
     esac

@@ -14,6 +14,15 @@
 #include "link/settings_file.h"
 #include "transfer/transfer_observer.h"
 
+#ifndef Q_OS_WIN
+#include "tests/support/failing_disk.h"
+#include "tests/support/file_mode.h"
+#include "tests/support/other_users_file.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -31,6 +40,8 @@
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <functional>
 
 namespace zq::test_support {
 namespace {
@@ -355,6 +366,207 @@ TEST_F(MainWindowTest, UnsavedEditsAreKeptOnExitAndOfferedAtTheNextStart) {
         EXPECT_FALSE(QFileInfo::exists(recovery));
     }
 }
+
+#ifndef Q_OS_WIN
+// The kept edits are read as the service login is: a link at the name is never followed, a file
+// another user owns or that others may change is never restored. Such a file is told once, with
+// why, and renamed aside: it is not offered again, and the name is free for the next edits.
+TEST_F(MainWindowTest, ARecoveryFileThatCannotBeTrustedIsToldOnceAndNotRestored) {
+    const QString recovery = window().recoveryPath();
+    click(app::objectNameOf(SettingCheck::Beep));
+    const model::RadioConfiguration edited = form().configuration();
+    window().exitProgram();
+    const QByteArray kept = readAll(recovery);
+    ASSERT_FALSE(kept.isEmpty());
+    const QByteArray name = QFile::encodeName(recovery);
+    const QString elsewhere = w.settings.file("elsewhere.zml");
+    const OtherUsersFile otherOwner(true, 0);
+
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        const storage::SystemCalls* calls;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"a link to edits elsewhere",
+         [&] {
+             ASSERT_TRUE(writeAll(elsewhere, kept));
+             ASSERT_EQ(::symlink(QFile::encodeName(elsewhere).constData(), name.constData()), 0);
+         },
+         nullptr, storage::FileResult(storage::FileProblem::SymbolicLink, {}).reason()},
+        {"another user's file that anyone may change",
+         [&] {
+             ASSERT_TRUE(writeAll(recovery, kept));
+             ASSERT_EQ(::chmod(name.constData(), 0666), 0);
+         },
+         &otherOwner, QStringLiteral("属于另一个用户")},
+        {"another user's file that only its owner may change",
+         [&] {
+             ASSERT_TRUE(writeAll(recovery, kept));
+             ASSERT_EQ(::chmod(name.constData(), 0600), 0);
+         },
+         &otherOwner, QStringLiteral("属于另一个用户")},
+        {"my own file that the group may change",
+         [&] {
+             ASSERT_TRUE(writeAll(recovery, kept));
+             ASSERT_EQ(::chmod(name.constData(), 0620), 0);
+         },
+         nullptr, QStringLiteral("其他用户可以修改")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(recovery);
+        for (const QString& aside : QDir(w.settings.file("data")).entryList({"unsaved-refused*"}))
+            QFile::remove(w.settings.file("data/" + aside));
+        c.prepare();
+        w.prompter.shown.clear();
+        {
+            auto next = w.another(c.calls);
+            next->offerRecovery();
+            ASSERT_EQ(w.prompter.shown.size(), 1U);
+            const RecordingPrompter::Shown& told = w.prompter.shown.front();
+            EXPECT_FALSE(told.question);
+            EXPECT_EQ(told.icon, MessageIcon::Warning);
+            EXPECT_TRUE(told.text.contains(c.reason)) << told.text.toStdString();
+            EXPECT_TRUE(told.text.contains(recovery)) << told.text.toStdString();
+            EXPECT_TRUE(told.text.contains(w.settings.file("data/unsaved-refused.zml")))
+                << told.text.toStdString();
+            EXPECT_NE(next->form().configuration(), edited);
+        }
+        EXPECT_FALSE(QFileInfo(recovery).exists() || QFileInfo(recovery).isSymLink());
+        if (QFileInfo::exists(elsewhere)) {
+            EXPECT_EQ(readAll(elsewhere), kept);
+        }
+        // Told once: the next start finds nothing to offer.
+        w.prompter.shown.clear();
+        w.another(c.calls)->offerRecovery();
+        EXPECT_TRUE(w.prompter.shown.empty());
+    }
+}
+
+// The kept edits are the user's alone from the moment the file exists, whatever an earlier file
+// allowed.
+TEST_F(MainWindowTest, KeptEditsAreReadableByTheirOwnerAlone) {
+    const QString recovery = window().recoveryPath();
+    click(app::objectNameOf(SettingCheck::Beep));
+    window().exitProgram();
+    EXPECT_EQ(modeOf(recovery), 0600U);
+    ASSERT_EQ(::chmod(QFile::encodeName(recovery).constData(), 0644), 0);
+    window().exitProgram();
+    EXPECT_EQ(modeOf(recovery), 0600U);
+}
+
+// When the edits cannot be kept, closing (and 退出) says so and why and offers to save them
+// elsewhere: the one question on closing. Cancel there asks whether to close without them, and
+// Cancel again leaves the window open.
+TEST_F(MainWindowTest, EditsThatCannotBeKeptAreOfferedElsewhereBeforeClosing) {
+    const QString recovery = window().recoveryPath();
+    const QString target = w.settings.file("target.txt");
+    const FailingDisk fullDisk({.name = "a full disk", .writeError = ENOSPC});
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        const storage::SystemCalls* calls;
+        storage::FileProblem problem;
+    };
+    const Case cases[] = {
+        {"a folder at the name", [&] { ASSERT_TRUE(QDir().mkpath(recovery)); }, nullptr,
+         storage::FileProblem::Folder},
+        {"a link at the name",
+         [&] {
+             ASSERT_TRUE(QDir().mkpath(w.settings.file("data")));
+             ASSERT_TRUE(writeAll(target, "not the edits"));
+             ASSERT_EQ(::symlink(QFile::encodeName(target).constData(),
+                                 QFile::encodeName(recovery).constData()),
+                       0);
+         },
+         nullptr, storage::FileProblem::SymbolicLink},
+        {"a full disk", [] {}, &fullDisk, storage::FileProblem::DiskFull},
+    };
+    const auto edit = [](app::MainWindow& next) {
+        next.findChild<QCheckBox*>(app::objectNameOf(SettingCheck::Beep))->click();
+        ASSERT_TRUE(next.form().hasUnsavedEdits());
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(recovery);
+        QDir(recovery).removeRecursively();
+        c.prepare();
+        const QString reason = storage::FileResult(c.problem, {}).reason();
+        const QString elsewhere = w.settings.file(QStringLiteral("elsewhere.zml"));
+        QFile::remove(elsewhere);
+
+        // Saved elsewhere: the window closes, and the file holds the edits.
+        auto next = w.another(c.calls);
+        next->show();
+        edit(*next);
+        const model::RadioConfiguration edited = next->form().configuration();
+        w.prompter.shown.clear();
+        w.dialogs.asked.clear();
+        w.dialogs.answer(elsewhere);
+        EXPECT_TRUE(next->close());
+        ASSERT_EQ(w.prompter.shown.size(), 1U);
+        EXPECT_TRUE(w.prompter.shown[0].question);
+        EXPECT_TRUE(w.prompter.shown[0].text.contains(reason))
+            << w.prompter.shown[0].text.toStdString();
+        EXPECT_TRUE(w.prompter.shown[0].text.contains(recovery))
+            << w.prompter.shown[0].text.toStdString();
+        ASSERT_EQ(w.dialogs.asked.size(), 1U);
+        EXPECT_EQ(w.dialogs.asked[0].kind, QStringLiteral("save"));
+        EXPECT_EQ(w.dialogs.asked[0].title, QStringLiteral("另存为"));
+        RecordingPrompter quiet;
+        editor::FormState reopened(quiet);
+        ASSERT_EQ(files::openConfiguration(reopened, elsewhere), files::OpenResult::Opened);
+        EXPECT_EQ(reopened.configuration(), edited);
+        if (QFileInfo::exists(target)) {
+            EXPECT_EQ(readAll(target), "not the edits");
+        }
+
+        // Not saved elsewhere, and not closed without them: the window stays.
+        next = w.another(c.calls);
+        next->show();
+        edit(*next);
+        w.prompter.shown.clear();
+        w.prompter.answer(false);
+        w.prompter.answer(false);
+        EXPECT_FALSE(next->close());
+        EXPECT_TRUE(next->isVisible());
+        ASSERT_EQ(w.prompter.shown.size(), 2U);
+        EXPECT_TRUE(w.prompter.shown[1].question);
+        // 退出 asks the same; the save dialog cancelled, closing without them ends the program.
+        QSignalSpy exits(next.get(), &app::MainWindow::exitRequested);
+        w.prompter.shown.clear();
+        w.prompter.answer(true);
+        w.dialogs.cancel();
+        w.prompter.answer(true);
+        next->exitProgram();
+        EXPECT_EQ(exits.size(), 1);
+        EXPECT_EQ(w.prompter.shown.size(), 2U);
+        EXPECT_FALSE(next->keepUnsavedEdits());  // still nothing kept, asking nothing
+        if (QFileInfo::exists(target)) {
+            EXPECT_EQ(readAll(target), "not the edits");
+        }
+        next.reset();
+    }
+}
+
+// Printing into a PDF file writes it as every file is written: never through a link at the
+// path, and a file that cannot be written is told with why and where.
+TEST_F(MainWindowTest, PrintingIntoAPdfFileNeverFollowsALink) {
+    const QString target = w.settings.file(QStringLiteral("precious.txt"));
+    ASSERT_TRUE(writeAll(target, "precious"));
+    const QString pdf = w.settings.file(QStringLiteral("report.pdf"));
+    ASSERT_TRUE(QFile::link(target, pdf));
+    w.dialogs.answer(pdf);
+    window().printReport();
+    EXPECT_EQ(readAll(target), "precious");
+    ASSERT_EQ(w.prompter.shown.size(), 1U);
+    EXPECT_TRUE(w.prompter.shown[0].text.contains(pdf)) << w.prompter.shown[0].text.toStdString();
+    EXPECT_TRUE(w.prompter.shown[0].text.contains(
+        storage::FileResult(storage::FileProblem::SymbolicLink, {}).reason()));
+}
+#endif
 
 // The menu's keys act wherever the focus is, even where a line edit claims them.
 TEST_F(MainWindowTest, MenuKeysWinInsideEntriesListsAndCombos) {

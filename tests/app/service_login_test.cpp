@@ -134,11 +134,14 @@ TEST_F(ServiceLoginTest, DamagedCredentialsRefuseEveryLoginAndStayAsTheyAre) {
         EXPECT_FALSE(c.accepts("Zemlo", "80716"));
         EXPECT_EQ(readAll(path), bytes);
     }
-    // Through the window: the usual message, and still locked.
+    // Through the window: the file is said to be damaged (never that the password is wrong,
+    // which would send the technician guessing), and the service mode stays locked.
     w.dialogs.onModal = [&](QDialog& login) { logIn(login, "Zemlo", "80716"); };
     (*w.window).openServiceMode();
     ASSERT_EQ(w.prompter.shown.size(), 1u);
-    EXPECT_EQ(w.prompter.shown[0].text, QStringLiteral("无效的密码，请重试!"));
+    EXPECT_TRUE(w.prompter.shown[0].text.startsWith(QStringLiteral("服务登录文件已损坏")))
+        << w.prompter.shown[0].text.toStdString();
+    EXPECT_TRUE(w.prompter.shown[0].text.contains(QDir::toNativeSeparators(path)));
     EXPECT_FALSE((*w.window).serviceState().unlocked);
 }
 

@@ -82,12 +82,19 @@ struct WindowUnderTest {
     explicit WindowUnderTest(const QString& com1Device = QStringLiteral("/nonexistent/ttyZQ")) {
         writeAll(settings.file(QStringLiteral("ports.conf")),
                  QStringLiteral("COM1=%1\n").arg(com1Device).toUtf8());
-        window = std::make_unique<app::MainWindow>(
+        window = another();
+    }
+
+    // One more window on the same folders (the next start), its files read and written through
+    // `calls` (the system's own when none).
+    std::unique_ptr<app::MainWindow> another(const storage::SystemCalls* calls = nullptr) {
+        return std::make_unique<app::MainWindow>(
             app::MainWindowSetup{prompter,
                                  dialogs,
                                  {settings.path(), settings.path()},
                                  settings.file("help"),
-                                 settings.file("data")});
+                                 settings.file("data"),
+                                 calls});
     }
 
     template <typename W>

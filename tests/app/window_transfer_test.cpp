@@ -4,8 +4,12 @@
 #include "form_state_shown.h"
 #include "window_fixture.h"
 
+#include "app/control_names.h"
+#include "app/end_requests.h"
+
 #include "editor/values_held.h"
 #include "files/configuration_file.h"
+#include "files/history.h"
 #include "tests/support/radio_on_pty.h"
 #include "transfer/silent_observer.h"
 #include "transfer/transfer_observer.h"
@@ -14,16 +18,23 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+
+#include <csignal>
 
 namespace zq::test_support {
 namespace {
@@ -143,12 +154,15 @@ TEST_F(WindowTransferTest, WriteThenReadBackShowsTheRadioWithTheWindowDisabledMe
     EXPECT_TRUE(w->window->form().scanListBox(3).checked);
     expectWindowShowsForm(*w->window);
 
-    // The write kept what it sent and the read what it found, as configuration files.
-    const QStringList kept =
-        QDir(w->settings.file(QStringLiteral("data/history"))).entryList(QDir::Files);
+    // The write kept what it sent and the read what it found, as configuration files, and the
+    // read the radio's memory beside its file.
+    const QDir history(w->settings.file(QStringLiteral("data/history")));
+    const QStringList kept = history.entryList({QStringLiteral("*.zml")}, QDir::Files);
     ASSERT_EQ(kept.size(), 2);
     EXPECT_EQ(kept.filter(QStringLiteral("-write-")).size(), 1);
-    EXPECT_EQ(kept.filter(QStringLiteral("-read-")).size(), 1);
+    ASSERT_EQ(kept.filter(QStringLiteral("-read-")).size(), 1);
+    EXPECT_EQ(history.entryList(QDir::Files).size(), 3);
+    EXPECT_TRUE(history.exists(files::memoryPathOf(kept.filter(QStringLiteral("-read-"))[0])));
 }
 
 // The window's read and zq572ctl's are one read: the history keeps what the radio holds, not
@@ -174,7 +188,7 @@ TEST_F(WindowTransferTest, TheWindowsReadKeepsWhatTheCommandLinesReadKeeps) {
     ASSERT_TRUE(read && read->result == transfer::TransferResult::Success);
 
     const auto onlyFileIn = [](const QString& dir) {
-        const QFileInfoList kept = QDir(dir).entryInfoList(QDir::Files);
+        const QFileInfoList kept = QDir(dir).entryInfoList({QStringLiteral("*.zml")}, QDir::Files);
         return kept.size() == 1 ? readAll(kept.front().filePath()) : QByteArray();
     };
     const QByteArray windowKept = onlyFileIn(w->settings.file(QStringLiteral("data/history")));
@@ -184,7 +198,8 @@ TEST_F(WindowTransferTest, TheWindowsReadKeepsWhatTheCommandLinesReadKeeps) {
 }
 
 // "写频后校验": off until chosen and remembered; a write is then read back and compared, and a
-// radio that stops answering during the read-back is told as such, not as a difference.
+// radio that stops answering during the read-back is told as such, not as a difference, behind
+// the line that the write itself completed.
 TEST_F(WindowTransferTest, VerifyAfterWriteReadsBackAndTellsTheOutcome) {
     auto* verify = w->find<QAction>(QStringLiteral("toolsVerify"));
     EXPECT_FALSE(verify->isChecked());
@@ -205,17 +220,23 @@ TEST_F(WindowTransferTest, VerifyAfterWriteReadsBackAndTellsTheOutcome) {
             radio.stop();
     });
     w->window->writeToRadio();
-    EXPECT_EQ(w->prompter.texts(), std::vector<QString>{transfer::kConnectionErrorText});
+    // The write itself went to its end: the user is told so before the read's own message.
+    EXPECT_EQ(w->prompter.texts(), std::vector<QString>{transfer::kVerifyIncompleteText + u'\n' +
+                                                        transfer::kConnectionErrorText});
     EXPECT_TRUE(w->window->isEnabled());
 }
 
 // "批量写频...": the ticked radios are written at once with the window's configuration, each
-// row showing its own end; a radio that is off does not hold up the other, the window is
-// disabled while they run and its own port, let go meanwhile, is open again afterwards.
+// row showing its own end; a radio that is off does not hold up the others, one that stops
+// answering mid-write says it is half-written, the window is disabled while they run and its
+// own port, let go meanwhile, is open again afterwards.
 TEST_F(WindowTransferTest, FleetWriteShowsEachRadiosEndAndFreesTheWindowAfterwards) {
     RadioOnPty off;
     off.emulator().setFaults({.silent = true});
     ASSERT_EQ(off.start(folder.file(QStringLiteral("off"))), QString());
+    RadioOnPty half;
+    half.emulator().setFaults({.stopAfterBlock = 30});
+    ASSERT_EQ(half.start(folder.file(QStringLiteral("half"))), QString());
     w->window->setVerifyAfterWrite(true);
     openPreparedFile();
 
@@ -226,7 +247,7 @@ TEST_F(WindowTransferTest, FleetWriteShowsEachRadiosEndAndFreesTheWindowAfterwar
         dialog.show();
         auto* device = dialog.findChild<QLineEdit*>(QStringLiteral("fleetDevice"));
         auto* add = dialog.findChild<QPushButton*>(QStringLiteral("fleetAdd"));
-        for (const char* name : {"radio", "off"}) {
+        for (const char* name : {"radio", "off", "half"}) {
             device->setText(folder.file(QString::fromLatin1(name)));
             QTest::mouseClick(add, Qt::LeftButton);
         }
@@ -239,19 +260,61 @@ TEST_F(WindowTransferTest, FleetWriteShowsEachRadiosEndAndFreesTheWindowAfterwar
         QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("fleetStart")),
                           Qt::LeftButton);
         auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("fleetPorts"));
-        for (int row = table->rowCount() - 2; row < table->rowCount(); ++row)
+        for (int row = table->rowCount() - 3; row < table->rowCount(); ++row)
             results.push_back(table->item(row, 4)->text());
         savePicture(dialog, QStringLiteral("fleet-write"));
     };
     w->find<QAction>(QStringLiteral("toolsFleetWrite"))->trigger();
 
-    EXPECT_EQ(results,
-              (std::vector<QString>{QStringLiteral("写频完成，校验通过"), transfer::kNoRadioText}));
+    EXPECT_EQ(results, (std::vector<QString>{
+                           QStringLiteral("写频完成，校验通过"), transfer::kNoRadioText,
+                           transfer::kConnectionErrorText + u' ' + transfer::kPartialWriteText}));
     EXPECT_TRUE(windowDisabledMeanwhile);
     EXPECT_TRUE(closeRefusedMeanwhile);
     EXPECT_TRUE(w->window->menuBar()->isEnabled());
     EXPECT_TRUE(w->window->link().isOpen());
     EXPECT_TRUE(w->prompter.shown.empty()) << w->prompter.texts().front().toStdString();
+}
+
+// A block the radio refuses (0x15) where its answer is not checked: CH01's frequencies are a
+// failure in a warning box that names them, followed by the half-written line; the block of
+// slot 0 only a note, in a box without an icon, and the write stands.
+TEST_F(WindowTransferTest, ARefusedBlockIsToldNeverTakenAsWritten) {
+    openPreparedFile();
+    const struct {
+        int refused;
+        transfer::TransferResult result;
+        std::vector<QString> texts;
+        editor::MessageIcon icon;
+    } cases[] = {
+        {3,
+         transfer::TransferResult::BlocksRefused,
+         {QString::fromUtf8("连接错误,请重试!\n"
+                            "对讲机拒绝了这些块（回答 0x15），其中的配置可能没有写入：\n"
+                            "CH01 接收/发射频率 (0x0010)"),
+          transfer::kPartialWriteText},
+         editor::MessageIcon::Warning},
+        {1,
+         transfer::TransferResult::Success,
+         {QString::fromUtf8("对讲机拒绝了这些不带配置的块（回答 0x15）：\n块 0x0000\n"
+                            "它们可能是对讲机保护的区域；写入的配置不受影响。")},
+         editor::MessageIcon::None},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refused);
+        radio.stop();
+        QCoreApplication::processEvents();  // the window notices the device went away
+        radio.emulator().setFaults({.nakAtBlock = c.refused});
+        ASSERT_EQ(radio.start(folder.file(QStringLiteral("radio"))), QString());
+        w->prompter.shown.clear();
+        EXPECT_EQ(w->window->writeToRadio(), c.result);
+        EXPECT_EQ(w->prompter.texts(), c.texts);
+        for (const auto& shown : w->prompter.shown) {
+            EXPECT_EQ(shown.icon, c.icon);
+            EXPECT_EQ(shown.title, QStringLiteral("系统信息"));
+        }
+        EXPECT_TRUE(w->window->isEnabled());
+    }
 }
 
 // A history that cannot be written is told once in a run, and never stops a transfer. (The
@@ -282,6 +345,53 @@ TEST_F(WindowTransferTest, AWriteWhosePortNeverOpenedKeepsNoHistory) {
     EXPECT_TRUE(QDir(unplugged.settings.file(QStringLiteral("data/history")))
                     .entryList(QDir::Files)
                     .isEmpty());
+}
+
+// A radio holding codes the read cannot decode: the read succeeds and names each in one warning
+// box after it; writing the configuration back asks first (Cancel sends nothing), and a field
+// edited since no longer counts.
+TEST_F(WindowTransferTest, UndecodableCodesAreToldAndWritingThemBackAsksFirst) {
+    radio.stop();
+    radio.emulator().setFaults({.badBytes = {{0x3D2, 0x77}, {0x3C3, 0x7F}}});
+    QCoreApplication::processEvents();
+    ASSERT_EQ(radio.start(folder.file(QStringLiteral("radio"))), QString());
+
+    ASSERT_EQ(w->window->readFromRadio(), transfer::TransferResult::Success);
+    ASSERT_EQ(w->prompter.shown.size(), 1u);
+    const RecordingPrompter::Shown told = w->prompter.shown[0];
+    EXPECT_FALSE(told.question);
+    EXPECT_EQ(told.title, QStringLiteral("系统信息"));
+    EXPECT_EQ(told.icon, editor::MessageIcon::Warning);
+    const QStringList lines = told.text.split(u'\n');
+    ASSERT_EQ(lines.size(), 4) << told.text.toStdString();
+    EXPECT_EQ(lines[1], QStringLiteral("发射限时TOT: 0x03C3 = 7F"));
+    EXPECT_EQ(lines[2], QStringLiteral("频段: 0x03D2 = 77"));
+    EXPECT_TRUE(lines[3].endsWith(QStringLiteral(".memory.txt"))) << lines[3].toStdString();
+    EXPECT_TRUE(w->window->isEnabled());
+
+    const QDir history(w->settings.file(QStringLiteral("data/history")));
+    const auto writesKept = [&] { return history.entryList({QStringLiteral("*-write-*")}).size(); };
+    w->prompter.shown.clear();
+    w->prompter.answer(false);
+    EXPECT_EQ(w->window->writeToRadio(), transfer::TransferResult::ValuesUnwritable);
+    ASSERT_EQ(w->prompter.shown.size(), 1u);
+    EXPECT_TRUE(w->prompter.shown[0].question);
+    EXPECT_EQ(w->prompter.shown[0].title, QStringLiteral("请确认"));
+    EXPECT_TRUE(w->prompter.shown[0].text.contains(QStringLiteral("频段: 0x03D2 = 77")));
+    EXPECT_TRUE(w->prompter.shown[0].text.contains(QStringLiteral("发射限时TOT: 0x03C3 = 7F")));
+    EXPECT_EQ(writesKept(), 0);  // nothing was sent: a write keeps what it sends first
+
+    // The time-out chosen by hand is the user's; the band still stands in for the radio's code.
+    auto* timeOut = w->find<QComboBox>(QStringLiteral("Combo3"));
+    timeOut->setCurrentIndex(0);
+    emit timeOut->activated(0);
+    w->prompter.shown.clear();
+    w->prompter.answer(true);
+    EXPECT_EQ(w->window->writeToRadio(), transfer::TransferResult::Success);
+    ASSERT_EQ(w->prompter.shown.size(), 1u);
+    EXPECT_TRUE(w->prompter.shown[0].text.contains(QStringLiteral("频段: 0x03D2 = 77")));
+    EXPECT_FALSE(w->prompter.shown[0].text.contains(QStringLiteral("发射限时TOT")));
+    EXPECT_EQ(writesKept(), 1);
 }
 
 TEST_F(WindowTransferTest, NoRadioIsToldAndTheWindowIsUsableAgain) {
@@ -371,6 +481,131 @@ TEST_F(WindowTransferTest, TheCalibrationOpensThePortAgainAfterTheCableWasReplug
         // Plugged in again; the window notices the device went away as it idles.
         QCoreApplication::processEvents();
         ASSERT_EQ(radio.start(device), QString());
+    }
+}
+
+// ---- Ending from outside: SIGTERM, SIGHUP --------------------------------------------------
+
+// The window as the program runs it: the real signal handler, its notifier and the window's
+// answer. Signals are raised in-process and reach the window through its event loop, in the
+// pauses of a transfer as they would from another process.
+class WindowEndTest : public WindowTransferTest {
+  protected:
+    void SetUp() override {
+        WindowTransferTest::SetUp();
+        QObject::connect(&ends, &app::EndRequests::signalled, w->window.get(),
+                         &app::MainWindow::endOnSignal);
+    }
+    // An edit not saved, to be kept.
+    void editSomething() {
+        w->find<QCheckBox>(app::objectNameOf(editor::SettingCheck::Beep))->click();
+        ASSERT_TRUE(w->window->form().hasUnsavedEdits());
+    }
+    // Raises each signal once the progress bar reaches its value.
+    void raiseAt(std::vector<std::pair<int, int>> signalsAtProgress) {
+        QObject::connect(bar, &QProgressBar::valueChanged, [this, signalsAtProgress](int value) {
+            for (const auto& [progress, number] : signalsAtProgress)
+                if (value == progress && !raised.contains(progress)) {
+                    raised.insert(progress);
+                    std::raise(number);
+                }
+        });
+    }
+    // The window asked the program to end (at once, or once its event loop ran).
+    static bool ended(QSignalSpy& exits) { return exits.size() == 1 || exits.wait(2000); }
+    bool kept() const { return QFileInfo::exists(w->window->recoveryPath()); }
+    bool marked() const { return QFileInfo::exists(w->window->partialWriteMarkerPath()); }
+
+    app::EndRequests ends;
+    QSet<int> raised;
+};
+
+// One signal while the blocks are written: the write goes on to its end, no box waits for an
+// answer, and then the edits are kept, the port closed and the program ended.
+TEST_F(WindowEndTest, OneSignalDuringAWriteFinishesItThenKeepsTheEditsAndEnds) {
+    openPreparedFile();
+    editSomething();
+    QSignalSpy exits(w->window.get(), &app::MainWindow::exitRequested);
+    raiseAt({{3, SIGTERM}});
+    EXPECT_EQ(w->window->writeToRadio(), transfer::TransferResult::Success);
+    EXPECT_EQ(raised.size(), 1);
+    EXPECT_TRUE(kept());  // already, in case the system does not wait
+    EXPECT_TRUE(ended(exits));
+    EXPECT_TRUE(w->prompter.shown.empty()) << w->prompter.texts().front().toStdString();
+    EXPECT_TRUE(kept());
+    EXPECT_FALSE(marked());
+    EXPECT_FALSE(w->window->link().isOpen());
+    radio.stop();
+    EXPECT_EQ(radio.emulator().blocksThisSession(), 73);
+}
+
+// A second signal (here a closed terminal's) stops the write between two bytes; the next start
+// says, once, that the radio holds a partial configuration and when the write was broken off.
+TEST_F(WindowEndTest, ASecondSignalStopsTheWriteAndTheNextStartWarnsOnce) {
+    openPreparedFile();
+    editSomething();
+    QSignalSpy exits(w->window.get(), &app::MainWindow::exitRequested);
+    raiseAt({{3, SIGTERM}, {5, SIGHUP}});
+    EXPECT_EQ(w->window->writeToRadio(), transfer::TransferResult::ConnectionError);
+    EXPECT_EQ(raised.size(), 2);
+    EXPECT_TRUE(ended(exits));
+    EXPECT_TRUE(w->prompter.shown.empty()) << w->prompter.texts().front().toStdString();
+    EXPECT_TRUE(kept());
+    ASSERT_TRUE(marked());
+    EXPECT_FALSE(w->window->link().isOpen());
+    radio.stop();
+    EXPECT_LT(radio.emulator().blocksThisSession(), 73);
+
+    app::MainWindow next(app::MainWindowSetup{w->prompter,
+                                              w->dialogs,
+                                              {w->settings.path(), w->settings.path()},
+                                              w->settings.file("help"),
+                                              w->settings.file("data")});
+    next.tellEarlierPartialWrite();
+    ASSERT_EQ(w->prompter.shown.size(), 1U);
+    const QString told = w->prompter.shown.back().text;
+    EXPECT_TRUE(told.endsWith(u'\n' + transfer::kPartialWriteText)) << told.toStdString();
+    EXPECT_TRUE(told.contains(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)))
+        << told.toStdString();
+    EXPECT_EQ(w->prompter.shown.back().icon, editor::MessageIcon::Warning);
+    EXPECT_FALSE(marked());
+    next.tellEarlierPartialWrite();
+    EXPECT_EQ(w->prompter.shown.size(), 1U);
+}
+
+// With no write running the program ends at once, the edits kept; a read in progress stops at
+// the first signal, since stopping it harms nothing.
+TEST_F(WindowEndTest, WithoutAWriteTheFirstSignalEnds) {
+    struct Case {
+        const char* name;
+        int signal;
+        bool reading;
+    };
+    for (const Case& c : {Case{"idle, SIGTERM", SIGTERM, false},
+                          Case{"idle, SIGHUP", SIGHUP, false}, Case{"reading", SIGTERM, true}}) {
+        SCOPED_TRACE(c.name);
+        w = std::make_unique<WindowUnderTest>(folder.file(QStringLiteral("radio")));
+        QObject::connect(&ends, &app::EndRequests::signalled, w->window.get(),
+                         &app::MainWindow::endOnSignal);
+        w->window->show();
+        editSomething();
+        QSignalSpy exits(w->window.get(), &app::MainWindow::exitRequested);
+        if (c.reading) {
+            bar = w->find<QProgressBar>(QStringLiteral("ProgressBar1"));
+            raised.clear();
+            raiseAt({{3, c.signal}});
+            QElapsedTimer elapsed;
+            elapsed.start();
+            EXPECT_NE(w->window->readFromRadio(), transfer::TransferResult::Success);
+            EXPECT_LT(elapsed.elapsed(), 5000);
+        } else {
+            std::raise(c.signal);
+        }
+        EXPECT_TRUE(ended(exits));
+        EXPECT_TRUE(kept());
+        EXPECT_FALSE(marked());
+        EXPECT_TRUE(w->prompter.shown.empty()) << w->prompter.texts().front().toStdString();
+        EXPECT_FALSE(w->window->link().isOpen());
     }
 }
 

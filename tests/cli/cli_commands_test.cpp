@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/command_folders.h"
 #include "files/configuration_file.h"
 #include "tests/cli/captured_run.h"
 
@@ -6,8 +7,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <QCoreApplication>
+
 #include <initializer_list>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -78,13 +83,66 @@ TEST_F(CliTest, NewWritesTheTemplate) {
     EXPECT_TRUE(r.err.isEmpty());
     EXPECT_EQ(readAll(file), readAll(golden("new.zml")));
 
-    // The saved file is read-only: a second new under the same name fails and says so.
-    const Outcome again = run({"new", file});
+    // The saved file is read-only: a second new under the same name, even with --force, fails
+    // and says so.
+    const Outcome again = run({"new", "--force", file});
     EXPECT_EQ(again.code, ExitCode::Failure);
     EXPECT_EQ(again.err, QString::fromUtf8("文件保存失败!\n文件是只读的\n") +
                              QDir::toNativeSeparators(file) + u'\n');
     EXPECT_EQ(run({"new", path("no/folder/x.zml")}).code, ExitCode::Failure);
 }
+
+// A template never replaces a file by accident: whatever is at the name (a writable
+// configuration, a dangling link) is left alone unless --force is given.
+TEST_F(CliTest, NewLeavesAnExistingFileAloneUnlessForced) {
+    const QString file = path("customer.zml");
+    const QByteArray customer = readAll(golden("all_kinds.zml"));
+    ASSERT_TRUE(zq::test_support::writeAll(file, customer));
+    const Outcome refused = run({"new", file});
+    EXPECT_EQ(refused.code, ExitCode::Failure);
+    EXPECT_EQ(refused.err, QStringLiteral("zq572ctl new: %1 already exists; nothing was written "
+                                          "(--force replaces it)\n")
+                               .arg(QDir::toNativeSeparators(file)));
+    EXPECT_EQ(readAll(file), customer);
+
+    const Outcome forced = run({"new", file, "--force"});
+    EXPECT_EQ(forced.code, ExitCode::Success) << forced.err.toStdString();
+    EXPECT_EQ(readAll(file), readAll(golden("new.zml")));
+
+#ifndef Q_OS_WIN
+    const QString dangling = path("dangling.zml");
+    ASSERT_TRUE(QFile::link(path("nowhere.zml"), dangling));
+    EXPECT_EQ(run({"new", dangling}).code, ExitCode::Failure);
+    EXPECT_FALSE(QFileInfo::exists(path("nowhere.zml")));
+#endif
+}
+
+#ifndef Q_OS_WIN
+// Output to "-" that standard output does not take (a full disk, /dev/full) is a failure that
+// says so, with why, in the words the other file errors use.
+TEST_F(CliTest, StandardOutputThatTakesNothingIsTold) {
+    const QString allKinds = golden("all_kinds.zml");
+    const struct Case {
+        QStringList arguments;
+        const char* command;
+    } cases[] = {
+        {{"new", "-"}, "new"},
+        {{"export-csv", allKinds, "-"}, "export-csv"},
+        {{"print", allKinds, "--pdf", "-"}, "print"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        QFile full(QStringLiteral("/dev/full"));
+        ASSERT_TRUE(full.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        CommandEnvironment environment;
+        environment.standardOutput = &full;
+        const Outcome r = zq::test_support::runCaptured(c.arguments, environment);
+        EXPECT_EQ(r.code, ExitCode::Failure);
+        EXPECT_EQ(r.err, QStringLiteral("zq572ctl %1: cannot write standard output: %2\n")
+                             .arg(QLatin1String(c.command), QString::fromUtf8("磁盘已满")));
+    }
+}
+#endif
 
 TEST_F(CliTest, ShowPrintsSettingsAndBothChannelViews) {
     const Outcome r = run({"show", golden("all_kinds.zml")});
@@ -244,3 +302,88 @@ TEST_F(CliTest, AFileWithoutChannelsIsWrittenOnlyWhenAllowed) {
     EXPECT_EQ(r.code, ExitCode::NoRadio) << r.err.toStdString();
     EXPECT_FALSE(r.err.contains("--allow-empty"));
 }
+
+#ifndef Q_OS_WIN
+namespace {
+
+// Sets environment variables for as long as it lives, then puts back what was there.
+class EnvironmentFor {
+  public:
+    explicit EnvironmentFor(std::initializer_list<std::pair<const char*, QByteArray>> values) {
+        for (const auto& [name, value] : values) {
+            saved_.emplace_back(name, qgetenv(name), qEnvironmentVariableIsSet(name));
+            qputenv(name, value);
+        }
+    }
+    ~EnvironmentFor() {
+        for (const auto& [name, value, set] : saved_) {
+            if (set)
+                qputenv(name, value);
+            else
+                qunsetenv(name);
+        }
+    }
+    EnvironmentFor(const EnvironmentFor&) = delete;
+    EnvironmentFor& operator=(const EnvironmentFor&) = delete;
+
+  private:
+    std::vector<std::tuple<const char*, QByteArray, bool>> saved_;
+};
+
+}  // namespace
+
+// The folders zq572ctl takes from the environment follow the XDG rules: a relative
+// XDG_DATA_HOME or XDG_CONFIG_HOME is ignored for the one under HOME, and a relative HOME gives
+// no folder at all (no history, told), never one below the working folder.
+TEST_F(CliTest, RelativeFoldersInTheEnvironmentAreIgnored) {
+    const QString app = QCoreApplication::applicationName();
+    const QString home = path("home");
+    const struct Case {
+        QByteArray xdgData, xdgConfig, home;
+        QString data, config;  // empty: none
+    } cases[] = {
+        {"data", "config", home.toUtf8(), home + "/.local/share/" + app, home + "/.config/" + app},
+        {path("d").toUtf8(), path("c").toUtf8(), home.toUtf8(), path("d") + "/" + app,
+         path("c") + "/" + app},
+        {"", "", "relative/home", {}, {}},
+        {"data", "config", "relative/home", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.xdgData.toStdString() + " " + c.home.toStdString());
+        const EnvironmentFor environment{
+            {"XDG_DATA_HOME", c.xdgData}, {"XDG_CONFIG_HOME", c.xdgConfig}, {"HOME", c.home}};
+        QString out;
+        QTextStream stream(&out);
+        const CommandContext context{{}, stream, stream};
+        EXPECT_EQ(dataFolderOf(context), c.data);
+        EXPECT_EQ(settingsFoldersOf({}).fallback, c.config);
+        const Outcome history = run({"history"});
+        if (c.data.isEmpty()) {
+            EXPECT_EQ(history.code, ExitCode::Failure);
+            EXPECT_TRUE(history.err.startsWith("zq572ctl: no history is kept (") &&
+                        history.err.contains("HOME"))
+                << history.err.toStdString();
+        } else {
+            EXPECT_EQ(history.code, ExitCode::Success) << history.err.toStdString();
+        }
+    }
+}
+#endif
+
+#ifndef Q_OS_WIN
+// COMn through a ports.conf that is not used (here a link, which is never followed) stands for
+// the default device: the tool says so before anything is sent.
+TEST_F(CliTest, ARefusedPortMapIsToldBeforeAComPortIsUsed) {
+    ASSERT_TRUE(QDir().mkpath(path("settings")));
+    ASSERT_TRUE(zq::test_support::writeAll(path("elsewhere.conf"), "COM1=/dev/ttyS9\n"));
+    ASSERT_TRUE(QFile::link(path("elsewhere.conf"), path("settings/ports.conf")));
+    const Outcome r = zq::test_support::runCaptured(
+        {"read", "--port", "COM1", "--out", path("r.zml")}, {path("settings"), path("data")});
+    EXPECT_EQ(r.code, ExitCode::NoRadio);
+    EXPECT_TRUE(r.err.startsWith(QStringLiteral("zq572ctl: ports.conf not read, the defaults "
+                                                "apply: %1: ")
+                                     .arg(path("settings/ports.conf"))))
+        << r.err.toStdString();
+    EXPECT_EQ(r.err.count(QStringLiteral("ports.conf not read")), 1) << r.err.toStdString();
+}
+#endif

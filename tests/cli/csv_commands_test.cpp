@@ -7,6 +7,7 @@
 #include "tests/cli/captured_run.h"
 #include "tests/support/recording_prompter.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 
@@ -104,6 +105,19 @@ TEST_F(CsvCommandsTest, ExportThenImportIntoANewFile) {
     ASSERT_EQ(exported.code, ExitCode::Success) << exported.err.toStdString();
     EXPECT_EQ(exported.out,
               "7 channels of " + native(golden) + " written to " + shown("plan.csv") + "\n");
+    // CH05's transmit tone "测试" is no tone the plan can give: it goes as none, and says so.
+    const QString warning = QString::fromUtf8(
+        "zq572ctl export-csv: warning: CH05 发射亚音“测试”无法识别，导出为 OFF\n");
+    EXPECT_EQ(exported.err, warning);
+    QByteArray onOutput;
+    QBuffer output(&onOutput);
+    output.open(QIODevice::WriteOnly);
+    CommandEnvironment environment{path("settings"), path("data")};
+    environment.standardOutput = &output;
+    const Outcome toOutput =
+        zq::test_support::runCaptured({"export-csv", golden, "-"}, environment);
+    EXPECT_EQ(toOutput.code, ExitCode::Success);
+    EXPECT_TRUE(toOutput.err.startsWith(warning)) << toOutput.err.toStdString();
     const QString csv = QString::fromUtf8(readAll(path("plan.csv")));
     EXPECT_TRUE(csv.startsWith(kHeader));
     EXPECT_TRUE(csv.contains(

@@ -148,7 +148,8 @@ TEST_F(FileArgumentsTest, StandardOutputTakesTheBytesOfAFile) {
     EXPECT_TRUE(exported.outcome.out.isEmpty());
     EXPECT_TRUE(exported.outcome.err.endsWith(" written to standard output\n"))
         << exported.outcome.err.toStdString();
-    EXPECT_EQ(exported.outcome.err.section(' ', 0, 0),
+    // The count stands on the last line, after the warning for CH05's tone "测试".
+    EXPECT_EQ(exported.outcome.err.section(u'\n', -2, -2).section(' ', 0, 0),
               zq::test_support::runCaptured({"export-csv", allKinds, path("again.csv")})
                   .out.section(' ', 0, 0));
 

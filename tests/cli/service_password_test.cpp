@@ -5,6 +5,7 @@
 #include "tests/support/temp_folder.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,14 @@ TEST(ServicePasswordCommand, SetsANewPasswordAndNeverShowsIt) {
     ASSERT_EQ(servicePassword(folder.path(), {"--user", "tech"}, QStringLiteral("x1\n")).code,
               ExitCode::Success);
     EXPECT_TRUE(service::ServiceCredentials::loadOrCreate(file).accepts("tech", "x1"));
+
+    // The longest name and the longest password taken; the password's limit is in bytes.
+    const QString longestName(service::kUserNameLimit, u'n');
+    const QString longest = QString(service::kPasswordLimitBytes - 2, u'p') + u'\u00e9';
+    ASSERT_EQ(longest.toUtf8().size(), service::kPasswordLimitBytes);
+    ASSERT_EQ(servicePassword(folder.path(), {"--user", longestName}, longest + u'\n').code,
+              ExitCode::Success);
+    EXPECT_TRUE(service::ServiceCredentials::loadOrCreate(file).accepts(longestName, longest));
 }
 
 TEST(ServicePasswordCommand, NoPasswordOrAWrongArgumentChangesNothing) {
@@ -53,12 +62,56 @@ TEST(ServicePasswordCommand, NoPasswordOrAWrongArgumentChangesNothing) {
         {"an empty line", {}, QStringLiteral("\n"), ExitCode::Failure},
         {"an unknown option", {"--force"}, QStringLiteral("x\n"), ExitCode::Usage},
         {"--user without a name", {"--user"}, QStringLiteral("x\n"), ExitCode::Usage},
+        // Refused, never cut to the limit: a password one byte too long, and a line of megabytes.
+        {"a password one byte too long",
+         {},
+         QString(service::kPasswordLimitBytes / 2, u'\u00e9') + u'x' + u'\n',
+         ExitCode::Failure},
+        {"a line of megabytes", {}, QString(4 << 20, u'x') + u'\n', ExitCode::Failure},
+        // A name the login window cannot hold or show would lock everyone out.
+        {"a name with a line end",
+         {"--user", "tech\nnician"},
+         QStringLiteral("x\n"),
+         ExitCode::Usage},
+        {"a name with a tab", {"--user", "tech\t"}, QStringLiteral("x\n"), ExitCode::Usage},
+        {"a name with a carriage return",
+         {"--user", "te\rch"},
+         QStringLiteral("x\n"),
+         ExitCode::Usage},
+        {"a name with a blank in front",
+         {"--user", " tech"},
+         QStringLiteral("x\n"),
+         ExitCode::Usage},
+        {"a name one character too long",
+         {"--user", QString(service::kUserNameLimit + 1, u'n')},
+         QStringLiteral("x\n"),
+         ExitCode::Usage},
+        {"a name of 70,000 characters",
+         {"--user", QString(70000, u'n')},
+         QStringLiteral("x\n"),
+         ExitCode::Usage},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(servicePassword(folder.path(), c.args, c.typed).code, c.code);
+        const Outcome run = servicePassword(folder.path(), c.args, c.typed);
+        EXPECT_EQ(run.code, c.code);
+        EXPECT_TRUE(run.err.contains("nothing changed") || c.code == ExitCode::Usage)
+            << run.err.toStdString();
         EXPECT_EQ(test_support::readAll(file), before);
     }
+}
+
+// A damaged login file is said to be damaged, and a new password replaces it.
+TEST(ServicePasswordCommand, ADamagedLoginFileIsToldAndReplaced) {
+    test_support::TempFolder folder;
+    const QString file = folder.file(service::kCredentialsFileName.toString());
+    folder.write(service::kCredentialsFileName.toString(), "user=Zemlo\nhash=12\n");
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const Outcome run = servicePassword(folder.path(), {}, QStringLiteral("fresh\n"));
+    ASSERT_EQ(run.code, ExitCode::Success) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QDir::toNativeSeparators(file) + " is damaged"))
+        << run.err.toStdString();
+    EXPECT_TRUE(service::ServiceCredentials::loadOrCreate(file).accepts("Zemlo", "fresh"));
 }
 
 // Without a settings folder nothing is written anywhere, the working folder least of all, and

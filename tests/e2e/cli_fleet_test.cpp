@@ -93,8 +93,11 @@ TEST_P(CliFleet, EveryRadioEndsOnItsOwnAndTheFirstFailureGivesTheStatus) {
 
     // Each radio kept its own files: no two share a name, even though the devices' names do and
     // they all started in the same second.
-    const QStringList kept = QDir(folder.file("history")).entryList(QDir::Files, QDir::Name);
+    const QStringList kept = QDir(folder.file("history")).entryList({"*.zml"}, QDir::Files);
     EXPECT_EQ(kept.size(), c.write ? 3 : 2) << kept.join(' ').toStdString();
+    // A read keeps the radio's memory beside each file.
+    EXPECT_EQ(QDir(folder.file("history")).entryList({"*.memory.txt"}, QDir::Files).size(),
+              c.write ? 0 : 2);
     if (c.write) {
         EXPECT_EQ(QDir(folder.path()).entryList({"fleet-*.trace"}, QDir::Files).size(), 3);
         return;
@@ -111,19 +114,38 @@ TEST_P(CliFleet, EveryRadioEndsOnItsOwnAndTheFirstFailureGivesTheStatus) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ThreeRadios, CliFleet,
-                         ::testing::Values(FleetCase{"WriteOneRefusesABlock",
-                                                     true,
-                                                     1,
-                                                     {.nakAtBlock = 20},
-                                                     cli::ExitCode::AckMissing,
-                                                     QStringLiteral("连接错误,请重试!")},
-                                           FleetCase{"ReadOneSwitchedOff",
-                                                     false,
-                                                     2,
-                                                     {.silent = true},
-                                                     cli::ExitCode::NoRadio,
-                                                     QStringLiteral("未连接对讲机!")}),
-                         [](const auto& tested) { return std::string(tested.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    ThreeRadios, CliFleet,
+    ::testing::Values(FleetCase{"WriteOneRefusesABlock",
+                                true,
+                                1,
+                                {.nakAtBlock = 20},
+                                cli::ExitCode::AckMissing,
+                                QStringLiteral("连接错误,请重试! "
+                                               "对讲机中现在只有写入了一部分"
+                                               "的配置，请重新写频。")},
+                      FleetCase{"WriteOneStopsAnsweringMidWrite",
+                                true,
+                                0,
+                                {.stopAfterBlock = 30},
+                                cli::ExitCode::AckMissing,
+                                QStringLiteral("连接错误,请重试! "
+                                               "对讲机中现在只有写入了一部分"
+                                               "的配置，请重新写频。")},
+                      // Written to the end; only the verify's read-back
+                      // broke off.
+                      FleetCase{"WriteOneBreaksOffInTheReadBack",
+                                true,
+                                2,
+                                {.shortAtBlock = 3},
+                                cli::ExitCode::VerifyIncomplete,
+                                QStringLiteral("写频已完成，但写频后校验没有读完。")},
+                      FleetCase{"ReadOneSwitchedOff",
+                                false,
+                                2,
+                                {.silent = true},
+                                cli::ExitCode::NoRadio,
+                                QStringLiteral("未连接对讲机!")}),
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace

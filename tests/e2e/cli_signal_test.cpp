@@ -51,6 +51,11 @@ class CliSignals : public ::testing::Test {
 
     // The tool with its settings and history in the test's folder.
     void start(const QStringList& arguments) {
+        useTestFolders();
+        tool.start(QStringLiteral(ZQ572CTL_PROGRAM), arguments);
+        ASSERT_TRUE(tool.waitForStarted(5000));
+    }
+    void useTestFolders() {
         QFile::remove(tracePath());
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("HOME"), folder.path());
@@ -58,7 +63,16 @@ class CliSignals : public ::testing::Test {
                            folder.file(QStringLiteral("config")));
         environment.insert(QStringLiteral("XDG_DATA_HOME"), folder.file(QStringLiteral("data")));
         tool.setProcessEnvironment(environment);
-        tool.start(QStringLiteral(ZQ572CTL_PROGRAM), arguments);
+    }
+    // The tool with its standard output into `reader`, a shell command; the tool's own status.
+    void startPiped(const QStringList& arguments, const QString& reader) {
+        useTestFolders();
+        tool.start(
+            QStringLiteral("bash"),
+            QStringList{"-c",
+                        QStringLiteral("\"$0\" \"$@\" | %1; exit ${PIPESTATUS[0]}").arg(reader),
+                        QStringLiteral(ZQ572CTL_PROGRAM)} +
+                arguments);
         ASSERT_TRUE(tool.waitForStarted(5000));
     }
     // The tool has sent a byte of this frame (its trace is written as it goes).
@@ -106,13 +120,16 @@ TEST_F(CliSignals, OneSignalDuringAWriteIsToldAndTheWriteGoesOn) {
 // A second signal stops the write, says the radio must be written again, and the program ends
 // by that signal with its port let go.
 TEST_F(CliSignals, ASecondSignalStopsTheWriteAndSaysTheRadioMustBeWrittenAgain) {
-    for (const int number : {SIGINT, SIGTERM}) {
-        SCOPED_TRACE(number);
+    // A closed terminal (SIGHUP) and Ctrl+\ (SIGQUIT) as Ctrl+C and SIGTERM.
+    const std::vector<std::pair<int, const char*>> stops{
+        {SIGINT, "Ctrl+C"}, {SIGTERM, "SIGTERM"}, {SIGHUP, "SIGHUP"}, {SIGQUIT, "SIGQUIT"}};
+    for (const auto& [number, name] : stops) {
+        SCOPED_TRACE(name);
         errText.clear();
         // A radio left in the middle of a frame takes the next write's handshake for the rest
         // of that frame until it resynchronises, after a pause of a second; a technician never
         // starts the next write sooner.
-        if (number == SIGTERM) QThread::msleep(sim::RadioEmulator::kFrameGapMs + 200);
+        if (number != SIGINT) QThread::msleep(sim::RadioEmulator::kFrameGapMs + 200);
         start({"write", "--port", device(), kGolden + "/writable.zml", "--trace", tracePath()});
         ASSERT_TRUE(waitUntil(tool, 10000, [&] { return traceShows("> 57"); }))
             << err().toStdString();
@@ -122,15 +139,47 @@ TEST_F(CliSignals, ASecondSignalStopsTheWriteAndSaysTheRadioMustBeWrittenAgain) 
         signal(number);
         ASSERT_TRUE(tool.waitForFinished(5000));
         EXPECT_EQ(tool.exitStatus(), QProcess::CrashExit);  // ended by the signal
-        EXPECT_TRUE(
-            err().contains("the radio now holds a partial configuration and must be "
-                           "written again"))
+        EXPECT_EQ(tool.exitCode(), number);
+        EXPECT_TRUE(err().contains(QStringLiteral("stopped by %1 in the middle of the write: the "
+                                                  "radio now holds a partial configuration and "
+                                                  "must be written again")
+                                       .arg(QLatin1String(name))))
             << err().toStdString();
         EXPECT_FALSE(err().contains(QString::fromUtf8("连接错误"))) << err().toStdString();
         expectPortLetGo();
     }
     radio.stop();
     EXPECT_LT(radio.emulator().blocksThisSession(), 73);
+}
+
+// The reader of the trace going away (SIGPIPE) neither kills the tool nor stops the write: the
+// radio is written to its end, and the lost trace is told with a failure status. A read's
+// output to a pipe that closed is told by name.
+TEST_F(CliSignals, AClosedPipeIsToldAndTheWriteGoesOnToItsEnd) {
+    // The reader takes the first lines of the trace, the handshake's, and goes.
+    startPiped({"write", "--port", device(), kGolden + "/writable.zml", "--trace", "-"},
+               QStringLiteral("head -c 100 >/dev/null"));
+    ASSERT_TRUE(tool.waitForFinished(60000));
+    EXPECT_EQ(tool.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(tool.exitCode(), 1) << err().toStdString();
+    EXPECT_TRUE(
+        err().contains("zq572ctl write: the radio was written, but the trace standard "
+                       "output is incomplete: "))
+        << err().toStdString();
+    radio.stop();
+    EXPECT_EQ(radio.emulator().blocksThisSession(), 73);
+
+    test_support::RadioOnPty second;
+    const QString other = folder.file(QStringLiteral("other"));
+    ASSERT_EQ(second.start(other), QString());
+    errText.clear();
+    // A reader gone long before the read ends.
+    startPiped({"read", "--port", other, "--out", "-"}, QStringLiteral("true"));
+    ASSERT_TRUE(tool.waitForFinished(60000));
+    EXPECT_EQ(tool.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(tool.exitCode(), 1) << err().toStdString();
+    EXPECT_TRUE(err().contains("zq572ctl read: cannot write standard output"))
+        << err().toStdString();
 }
 
 // A read is stopped by the first signal, at once; nothing is saved.
@@ -191,9 +240,10 @@ TEST_F(CliSignals, AFleetStopsAsOneRadioDoes) {
     }
 }
 
-// Ctrl+C or SIGTERM at the password prompt: the terminal shows what is typed again.
+// Any signal that ends the password prompt (Ctrl+C, SIGTERM, a closed terminal, Ctrl+\): the
+// terminal shows what is typed again.
 TEST_F(CliSignals, ASignalAtThePasswordPromptGivesTheEchoBack) {
-    for (const int number : {SIGINT, SIGTERM}) {
+    for (const int number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
         SCOPED_TRACE(number);
         errText.clear();
         const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
@@ -221,6 +271,7 @@ TEST_F(CliSignals, ASignalAtThePasswordPromptGivesTheEchoBack) {
         EXPECT_EQ(tool.exitStatus(), QProcess::CrashExit);
         ASSERT_EQ(::tcgetattr(slave, &mode), 0);
         EXPECT_NE(mode.c_lflag & ECHO, 0u);
+        EXPECT_EQ(tool.exitCode(), number);
         EXPECT_TRUE(err().contains("nothing changed")) << err().toStdString();
         ::close(slave);
         ::close(master);

@@ -7,6 +7,7 @@
 #include "editor/form_state.h"
 #include "files/configuration_file.h"
 #include "files/history.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/radio_on_pty.h"
 #include "tests/support/recording_prompter.h"
 
@@ -122,6 +123,27 @@ TEST_F(CliTransfer, WriteThenReadBackGivesTheSameRadio) {
     EXPECT_EQ(lines.count("> "), 10 + 73 * 12);
 }
 
+// A trace that cannot be kept never stops a write (a radio half-written would be worse than a
+// lost trace): the write and its verify run to their end, the message says that the radio was
+// written, and the status is 1, since the trace asked for is not there.
+TEST_F(CliTransfer, ATraceLostToAFullDiskIsToldWithoutHidingTheWrite) {
+    startRadio();
+    test_support::FullDisk disk;
+    const QString trace = disk.file(QStringLiteral("write.trace"));
+    disk.fill();
+    const CommandRun written =
+        run({"write", "--port", folder.file("radio"), "--verify",
+             QStringLiteral(ZQ_GOLDEN_DIR "/writable.zml"), "--trace", trace});
+    disk.empty();
+    EXPECT_EQ(written.code, cli::ExitCode::Failure) << written.err.toStdString();
+    EXPECT_TRUE(written.err.contains(QStringLiteral("zq572ctl write: the radio was written, but "
+                                                    "the trace %1 is incomplete: %2")
+                                         .arg(trace, disk.expectedReason())))
+        << written.err.toStdString();
+    EXPECT_TRUE(written.err.contains("verified, the radio holds what was written"))
+        << written.err.toStdString();
+}
+
 // "-": the configuration to write comes on standard input, the one read goes to standard output
 // as the bytes of its file, and a trace can go there too.
 TEST_F(CliTransfer, StandardInputAndOutputStandInForFiles) {
@@ -154,6 +176,24 @@ TEST_F(CliTransfer, StandardInputAndOutputStandInForFiles) {
     EXPECT_EQ(output, test_support::readAll(kept[0]));
     EXPECT_FALSE(QFileInfo::exists(folder.file("-")));
 }
+
+#ifndef Q_OS_WIN
+// A configuration read to a standard output that takes nothing (a full disk) is not lost
+// without a word: the history has it, and the read says where it went wrong.
+TEST_F(CliTransfer, AReadToAFullStandardOutputSaysSo) {
+    startRadio();
+    QFile full(QStringLiteral("/dev/full"));
+    ASSERT_TRUE(full.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    cli::CommandEnvironment environment{folder.path(), folder.path()};
+    environment.standardOutput = &full;
+    const CommandRun read =
+        run({"read", "--port", folder.file("radio"), "--out", "-"}, environment);
+    EXPECT_EQ(read.code, cli::ExitCode::Failure);
+    EXPECT_EQ(read.err,
+              QString::fromUtf8("zq572ctl read: cannot write standard output: 磁盘已满\n"));
+    EXPECT_EQ(run({"history"}).out.count(u'\n'), 1);
+}
+#endif
 
 TEST_F(CliTransfer, FailuresEndWithTheirMessagesAndExitStatus) {
     startRadio({.stopAfterBlock = 12});
@@ -227,6 +267,19 @@ TEST_F(CliTransfer, VerifyAfterWriteFindsAChangedByte) {
     }
 }
 
+// A verify whose read-back breaks off after a complete write says that the write completed,
+// then the read's own message; status 9, neither a mismatch nor a radio left half-written.
+TEST_F(CliTransfer, AVerifyWhoseReadBackBreaksOffSaysTheWriteCompleted) {
+    startRadio({.shortAtBlock = 3});  // a write's answer there is not required
+    const CommandRun written = run({"write", "--port", folder.file("radio"),
+                                    QStringLiteral(ZQ_GOLDEN_DIR "/writable.zml"), "--verify"});
+    EXPECT_EQ(written.code, cli::ExitCode::VerifyIncomplete);
+    EXPECT_EQ(toInt(written.code), 9);
+    EXPECT_EQ(written.err, QString::fromUtf8("写频已完成，但写频后校验没有读完。\n"
+                                             "连接错误,请重试!\n"));
+    EXPECT_TRUE(written.out.isEmpty());
+}
+
 // A byte no field shows (a channel's step flag): the headline once, then the channel, the
 // address and both values, all in the order a reader takes them.
 TEST_F(CliTransfer, VerifyNamesAChangedByteUnderOneHeadline) {
@@ -237,6 +290,60 @@ TEST_F(CliTransfer, VerifyNamesAChangedByteUnderOneHeadline) {
     EXPECT_EQ(bad.out, kNotHeldHeadline + QString::fromUtf8("\nCH01 字节 0x001D: 写入 0x01, "
                                                             "读回 0xA5\n"));
     EXPECT_FALSE(bad.err.contains(kNotHeldHeadline)) << bad.err.toStdString();
+}
+
+// A radio holding codes the read cannot decode: the read saves what it can show, names each code
+// on stderr and ends with its own status; the history keeps the radio's memory, bad bytes and
+// all, beside the configuration; writing that configuration back needs --force.
+TEST_F(CliTransfer, UndecodableCodesAreToldKeptAndWrittenBackOnlyWithForce) {
+    startRadio();
+    const QString port = folder.file("radio");
+    ASSERT_EQ(run({"write", "--port", port, QStringLiteral(ZQ_GOLDEN_DIR "/writable.zml")}).code,
+              cli::ExitCode::Success);
+    stopRadio();
+    startRadio(
+        {.badBytes = {{0x3C0, 0x00}, {0x3C2, 0x07}, {0x3C3, 0x7F}, {0x3D2, 0x77}, {0x0015, 0xAB}}});
+
+    const CommandRun read = run({"read", "--port", port, "--out", folder.file("read.zml")});
+    EXPECT_EQ(read.code, cli::ExitCode::CodesUndecoded) << read.err.toStdString();
+    EXPECT_EQ(cli::toInt(read.code), 8);
+    for (const char* line : {"CH01 发射频率MHz: 0x0014 = 00 AB 51 45", "省电功能: 0x03C0 = 00",
+                             "Beep标志: 0x03C0 = 00", "Monitor Key: 0x03C2 = 07",
+                             "发射限时TOT: 0x03C3 = 7F", "频段: 0x03D2 = 77"})
+        EXPECT_TRUE(read.err.contains(QString::fromUtf8(line))) << line << read.err.toStdString();
+    ASSERT_TRUE(QFile::exists(folder.file("read.zml")));
+
+    const QStringList kept =
+        QDir(files::historyFolder(folder.path())).entryList({"*-read-*.zml"}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    const QString memory =
+        files::memoryPathOf(QDir(files::historyFolder(folder.path())).filePath(kept[0]));
+    EXPECT_TRUE(read.err.contains(QDir::toNativeSeparators(memory))) << read.err.toStdString();
+    const QByteArray text = test_support::readAll(memory);
+    EXPECT_TRUE(text.contains("\n0010: 00 25 51 45 00 AB 51 45\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\n03C0: 00 03 07 7F FF FF FF FF\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\n03D0: 00 00 77 37 30 31 33 50\n")) << text.toStdString();
+    EXPECT_FALSE(QFileInfo(memory).permissions() & QFileDevice::WriteOwner);
+    // The history's list stays one of configurations.
+    const CommandRun history = run({"history"});
+    EXPECT_EQ(history.code, cli::ExitCode::Success);
+    EXPECT_FALSE(history.out.contains(".memory.txt")) << history.out.toStdString();
+
+    // Written back unasked, the stand-ins would replace what the radio holds.
+    const auto writesKept = [&] {
+        return QDir(files::historyFolder(folder.path())).entryList({"*-write-*"}).size();
+    };
+    const qsizetype writesBefore = writesKept();
+    const CommandRun refused = run({"write", "--port", port, folder.file("read.zml")});
+    EXPECT_EQ(refused.code, cli::ExitCode::ValuesUnwritable) << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains(QString::fromUtf8("频段: 0x03D2 = 77")))
+        << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains("--force")) << refused.err.toStdString();
+    EXPECT_EQ(writesKept(), writesBefore);  // nothing sent
+
+    const CommandRun forced = run({"write", "--port", port, folder.file("read.zml"), "--force"});
+    EXPECT_EQ(forced.code, cli::ExitCode::Success) << forced.err.toStdString();
+    EXPECT_EQ(writesKept(), writesBefore + 1);
 }
 
 TEST_F(CliTransfer, SilentRadio) {

@@ -7,6 +7,7 @@
 #include "tests/support/radio_on_pty.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -34,6 +35,49 @@ TEST(PortCheck, SaysWhetherTheCableIsThereAndWhoHoldsIt) {
     EXPECT_TRUE(busy.holders.filter(me).size() == 1) << busy.holders.join(", ").toStdString();
     holder.close();
     EXPECT_EQ(link::checkPort(folder.file("radio")).access, link::PortAccess::Usable);
+}
+
+// A radio is on a serial line or, for the emulator, on a pseudo-terminal (also through a link):
+// the console, the terminal, a virtual console or a file are refused with why, before they are
+// opened as a port (which would make the console a raw line and send it the radio's bytes).
+TEST(PortCheck, OnlyASerialLineOrAPseudoTerminalIsAPort) {
+    TempFolder folder;
+    test_support::RadioOnPty radio;
+    ASSERT_EQ(radio.start(folder.file("radio")), "");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/console"), folder.file("console-link")));
+    folder.write("a-file", "not a device");
+    const struct Case {
+        QString device;
+        bool port;
+    } cases[] = {
+        {folder.file("radio"), true},
+        {QFileInfo(folder.file("radio")).canonicalFilePath(), true},
+        {QStringLiteral("/dev/console"), false},
+        {QStringLiteral("/dev/tty"), false},
+        {QStringLiteral("/dev/tty0"), false},
+        {QStringLiteral("/dev/ptmx"), false},
+        {folder.file("console-link"), false},
+        {folder.file("a-file"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.device.toStdString());
+        if (!QFileInfo::exists(c.device)) continue;  // no such device on this machine
+        const link::PortCheck check = link::checkPort(c.device);
+        if (c.port) {
+            EXPECT_EQ(check.access, link::PortAccess::Usable) << check.error.toStdString();
+        } else if (check.access != link::PortAccess::NotPermitted) {
+            EXPECT_EQ(check.access, link::PortAccess::NotSerial);
+        }
+        link::PortLink port;
+        port.setDevice(c.device);
+        EXPECT_EQ(port.open(), c.port) << port.lastError().toStdString();
+        if (!c.port) {
+            EXPECT_TRUE(
+                port.lastError().startsWith(QStringLiteral("not a serial port: ") + c.device))
+                << port.lastError().toStdString();
+        }
+        port.close();
+    }
 }
 
 TEST(PortSurvey, ThePortThatAppearedIsTheCable) {

@@ -5,6 +5,7 @@
 #include "tests/support/temp_folder.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -103,6 +104,62 @@ TEST(ProgramManners, StandardInputAndOutputInAPipe) {
     EXPECT_EQ(plan.status, 0) << plan.err.toStdString();
     EXPECT_EQ(plan.out, folder.read("plan.csv"));
 }
+
+// A password piped in from an endless input is refused after its first kilobyte, at once and
+// without holding the rest; nothing is written.
+TEST(ProgramManners, AnEndlessPasswordIsRefusedNotHeld) {
+    TempFolder folder;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), folder.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.file(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), folder.file(QStringLiteral("data")));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setStandardInputFile(QStringLiteral("/dev/zero"));
+    process.start(QStringLiteral(ZQ572CTL_PROGRAM), {"service-password"});
+    ASSERT_TRUE(process.waitForStarted(10000));
+    const bool finished = process.waitForFinished(10000);
+    if (!finished) process.kill();
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 1);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_TRUE(err.contains("the password is longer than 1024 bytes; nothing changed"))
+        << err.toStdString();
+    QDirIterator written(folder.path(), {"service-login.conf"}, QDir::Files | QDir::System,
+                         QDirIterator::Subdirectories);
+    EXPECT_FALSE(written.hasNext()) << written.next().toStdString();
+}
+
+#ifndef Q_OS_WIN
+// Whatever zq572ctl puts on standard output is only out once standard output took it: on a full
+// disk (/dev/full) the command fails and says so, never exit 1 without a word, never 0.
+TEST(ProgramManners, AStandardOutputThatTakesNothingIsTold) {
+    const QString ctl = QStringLiteral(ZQ572CTL_PROGRAM);
+    const QString allKinds = kGolden + "/all_kinds.zml";
+    const QStringList commands[] = {
+        {"new", "-"},
+        {"show", allKinds},
+        {"export-csv", allKinds, "-"},
+        {"print", allKinds, "--pdf", "-"},
+        {"--lang", "en", "new", "-"},
+    };
+    for (const QStringList& arguments : commands) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        QProcess process;
+        process.setProcessEnvironment(withoutDisplay());
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        process.start(ctl, arguments);
+        ASSERT_TRUE(process.waitForFinished(30000));
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        EXPECT_EQ(process.exitCode(), 1) << err.toStdString();
+        EXPECT_TRUE(err.contains(QStringLiteral("cannot write standard output: ")) &&
+                    (err.contains(QString::fromUtf8("磁盘已满")) ||
+                     err.contains(QStringLiteral("the disk is full"))))
+            << err.toStdString();
+    }
+}
+#endif
 
 // ---- Bash completion ---------------------------------------------------------------------
 

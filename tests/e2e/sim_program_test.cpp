@@ -4,6 +4,7 @@
 #include "e2e_support.h"
 #include "sim/radio_image.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -60,7 +61,12 @@ TEST(SimProgram, CommandLineMistakes) {
     TempFolder folder;
     folder.write("occupied", "a file, not a link");
     folder.write("short.bin", "too short");
+    // A trace is never written through a link: its target is left as it was.
+    folder.write("precious", "precious");
+    ASSERT_TRUE(QFile::link(folder.file("precious"), folder.file("linked.trace")));
     const std::pair<QStringList, int> cases[] = {
+        {{"--trace", folder.file("linked.trace")}, 1},
+        {{"--trace", "/dev/full"}, 1},
         {{"--nak-at", "zero"}, 2},
         {{"--demo", "--image", folder.file("short.bin")}, 2},
         {{"--image", folder.file("short.bin")}, 1},
@@ -74,4 +80,5 @@ TEST(SimProgram, CommandLineMistakes) {
         EXPECT_TRUE(simulator.readAllStandardError().startsWith("zq572-sim: "));
     }
     EXPECT_EQ(folder.read("occupied"), "a file, not a link");
+    EXPECT_EQ(folder.read("precious"), "precious");
 }

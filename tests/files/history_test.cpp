@@ -3,6 +3,7 @@
 // written, the newest first.
 #include "files/history.h"
 
+#include "files/radio_memory_text.h"
 #include "files/zml_writer.h"
 #include "tests/support/temp_folder.h"
 
@@ -97,6 +98,47 @@ TEST(History, NeverWritesThroughALink) {
     EXPECT_TRUE(refused.error.contains(QDir::toNativeSeparators(folder.file("linked"))))
         << refused.error.toStdString();
     EXPECT_TRUE(QDir(folder.file("real")).isEmpty());
+}
+
+// A read keeps the radio's memory beside its configuration, under the configuration's own
+// name; a write has none. A file of a read's bytes finds that memory again, whatever it is
+// called; other bytes find none.
+TEST(History, AReadKeepsTheRadiosMemoryBesideItsFile) {
+    test_support::TempFolder folder;
+    History history(folder.file("history"), [] { return kNoon; });
+    codec::RadioReplies replies;
+    replies.channelSlots[1].frequency = {0x00, 0xAB, 0x51, 0x45, 0xFF, 0xFF, 0xFF, 0xFF};
+    replies.band = {0x00, 0x00, 0x77, 0x37, 0x30, 0x31, 0x33, std::nullopt};
+    replies.uninterpreted[3] = {1, 2, 3, 4, 5, 6, 7, 8};
+    const model::RadioConfiguration config = someConfiguration();
+
+    ASSERT_TRUE(history.keep(config, HistoryEvent::Read, "COM1").ok());  // an older one
+    const History::Kept kept =
+        history.keep(config, HistoryEvent::Read, "COM1", &replies, {"频段: 0x03D2 = 77"});
+    ASSERT_TRUE(kept.ok()) << kept.error.toStdString();
+    EXPECT_EQ(QFileInfo(kept.memoryPath).fileName(), "20261213-120005-read-COM1-2.memory.txt");
+    EXPECT_FALSE(QFileInfo(kept.memoryPath).permissions() & QFileDevice::WriteOwner);
+    const QByteArray text = test_support::readAll(kept.memoryPath);
+    EXPECT_TRUE(text.contains("\n0010: 00 AB 51 45 FF FF FF FF\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\n03D0: 00 00 77 37 30 31 33 --\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\n03F8: 01 02 03 04 05 06 07 08\n")) << text.toStdString();
+    EXPECT_TRUE(text.endsWith("# 频段: 0x03D2 = 77\n")) << text.toStdString();
+    EXPECT_EQ(history.newest(10).size(), 2u);  // the history lists configurations only
+
+    const std::optional<codec::RadioReplies> found =
+        history.memoryOfRead(encodeConfiguration(config));
+    ASSERT_TRUE(found);
+    EXPECT_EQ(radioMemoryText(*found), radioMemoryText(replies));
+    EXPECT_FALSE(history.memoryOfRead(encodeConfiguration(model::startupConfiguration())));
+    const History::Kept written = history.keep(config, HistoryEvent::Write, "COM1", nullptr);
+    EXPECT_TRUE(written.memoryPath.isEmpty());
+
+    // Text that is not a whole read's memory is none.
+    QByteArray damaged = text;
+    EXPECT_TRUE(radioMemoryOfText(damaged));
+    EXPECT_FALSE(radioMemoryOfText(damaged.replace("03F8: ", "03F9: ")));
+    EXPECT_FALSE(radioMemoryOfText(text.left(text.indexOf("03D0:"))));
+    EXPECT_FALSE(radioMemoryOfText(QByteArray(text).replace("00 AB", "00 XB")));
 }
 
 }  // namespace

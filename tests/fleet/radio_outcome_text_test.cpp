@@ -20,6 +20,13 @@ TEST(RadioOutcomeText, EachEndingInBothPrograms) {
         QString commandLine;
     } cases[] = {
         {"failed", {.result = TransferResult::NoRadio, .failure = failure}, failure, failure},
+        // A radio left half-written says so in its row, as the single radio's failure does.
+        {"half-written",
+         {.result = TransferResult::ConnectionError,
+          .failure = failure,
+          .failureDetails = {transfer::kPartialWriteText}},
+         failure + u' ' + transfer::kPartialWriteText,
+         failure + u' ' + transfer::kPartialWriteText},
         {"differences found",
          {.result = TransferResult::Success, .verified = true, .differences = {"a", "b", "c"}},
          QString::fromUtf8("校验发现 3 处不同"),

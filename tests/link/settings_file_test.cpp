@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/settings_file.h"
+#include "link/port_map.h"
 #include "tests/support/temp_folder.h"
 
 #include <QDir>
@@ -12,6 +13,8 @@
 #include <QFile>
 
 #ifndef Q_OS_WIN
+#include "tests/support/other_users_file.h"
+
 #include <sys/stat.h>
 #endif
 
@@ -138,6 +141,66 @@ TEST(SettingsFile, OnlyARegularFileOfItsOwnIsUsed) {
         EXPECT_EQ(file.locate(), folder.file("user/Zemlo.dat"));
         EXPECT_EQ(folder.read("elsewhere"), QByteArray("\x03\x00", 2));
         EXPECT_FALSE(QFile::exists(folder.file("nowhere")));
+    }
+}
+#endif
+
+#ifndef Q_OS_WIN  // owners and permission bits as POSIX systems have them
+// Zemlo.dat and ports.conf choose the device the radio is written through: a file another user
+// owns and lets others change could have been put there by anyone, and is not used; one that
+// only its owner may change is, as is a file of this user's own whatever it allows.
+struct Ownership {
+    const char* name;
+    bool otherOwner;
+    mode_t addedBits;
+    bool used;
+};
+
+const Ownership kOwnerships[] = {
+    {"this user's, private", false, 0, true},
+    {"this user's, writable by all", false, S_IWGRP | S_IWOTH, true},
+    {"another user's, writable by its owner only", true, 0, true},
+    {"another user's, writable by its group", true, S_IWGRP, false},
+    {"another user's, writable by all", true, S_IWOTH, false},
+};
+
+TEST(SettingsFile, AFileOthersMayChangeIsUsedOnlyWhenItIsThisUsersOwn) {
+    for (const Ownership& c : kOwnerships) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        ASSERT_TRUE(QDir().mkpath(folder.file("user")));
+        folder.write("user/Zemlo.dat", QByteArray("\x03\x00", 2));
+        const zq::test_support::OtherUsersFile calls(c.otherOwner, c.addedBits);
+        const SettingsFile file({{}, folder.file("user")}, &calls);
+        EXPECT_EQ(file.readPortNumber(), c.used ? std::optional<std::int16_t>(3) : std::nullopt);
+        EXPECT_EQ(file.writePortNumber(2), c.used);
+        EXPECT_EQ(folder.read("user/Zemlo.dat"),
+                  c.used ? QByteArray("\x02\x00", 2) : QByteArray("\x03\x00", 2));
+        const QString problem = file.problem();
+        EXPECT_EQ(problem.isEmpty(), c.used) << problem.toStdString();
+        if (!c.used) {
+            EXPECT_TRUE(problem.contains(folder.file("user/Zemlo.dat") + QStringLiteral(": ") +
+                                         QString::fromUtf8("属于其他用户")))
+                << problem.toStdString();
+        }
+    }
+}
+
+TEST(PortMap, AFileOthersMayChangeIsUsedOnlyWhenItIsThisUsersOwn) {
+    for (const Ownership& c : kOwnerships) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        folder.write("ports.conf", "COM1=/dev/ttyS7\n");
+        const zq::test_support::OtherUsersFile calls(c.otherOwner, c.addedBits);
+        const PortMap map = PortMap::fromFile(folder.file("ports.conf"), &calls);
+        EXPECT_EQ(map.deviceFor(1),
+                  c.used ? QStringLiteral("/dev/ttyS7") : PortMap::defaultDevice(1));
+        EXPECT_EQ(map.problem().isEmpty(), c.used) << map.problem().toStdString();
+        if (!c.used) {
+            EXPECT_EQ(map.problem(),
+                      folder.file("ports.conf") + QStringLiteral(": ") +
+                          QString::fromUtf8("属于其他用户，且其他人也可以修改，不会使用"));
+        }
     }
 }
 #endif

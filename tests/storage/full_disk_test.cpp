@@ -5,6 +5,7 @@
 #include "editor/form_state.h"
 #include "files/configuration_file.h"
 #include "files/history.h"
+#include "files/picture_file.h"
 #include "link/port_map.h"
 #include "link/settings_file.h"
 #include "link/tool_settings.h"
@@ -14,6 +15,7 @@
 #include "tests/cli/captured_run.h"
 #include "tests/support/recording_prompter.h"
 
+#include <QImage>
 #include <QTextStream>
 
 #include <functional>
@@ -187,6 +189,97 @@ TEST(FullDisk, EveryWriterFailsSaysWhyAndKeepsTheEarlierFile) {
             }
         }
     }
+}
+
+// Files written as the programs' output rather than kept: a trace (written as the transfer
+// goes), a PDF and a picture. None is written through a link at its path, and each that cannot
+// be written (a full disk, a device) is told with its name and why, with a status other than 0.
+TEST(FullDisk, TracesPdfsAndPicturesRefuseLinksAndTellAFullDisk) {
+    struct Output {
+        const char* name;
+        QString file;
+        std::function<Told(FullDisk&, const QString& path)> write;
+    };
+    const Output outputs[] = {
+        {"zq572ctl read --trace (no radio: the port's failure is traced)", "read.trace",
+         [](FullDisk& disk, const QString& path) {
+             return ranTool({"read", "--port", disk.file("no-radio"), "--out", disk.file("r.zml"),
+                             "--trace", path},
+                            disk);
+         }},
+        {"zq572ctl print --pdf", "report.pdf",
+         [](FullDisk& disk, const QString& path) {
+             return ranTool(
+                 {"print", QStringLiteral(ZQ_GOLDEN_DIR "/all_kinds.zml"), "--pdf", path}, disk);
+         }},
+        {"the window's --screenshot picture", "window.png",
+         [](FullDisk&, const QString& path) {
+             QImage image(64, 32, QImage::Format_RGB32);
+             image.fill(Qt::darkCyan);
+             const storage::FileResult saved = files::savePicture(image, path);
+             return Told{!saved.ok(), saved.path() + QStringLiteral(": ") + saved.reason()};
+         }},
+    };
+    enum class Condition { LinkAtThePath, FullDisk, DevFull };
+    for (const Output& output : outputs) {
+        for (const Condition condition :
+             {Condition::LinkAtThePath, Condition::FullDisk, Condition::DevFull}) {
+            SCOPED_TRACE(output.name);
+            SCOPED_TRACE(static_cast<int>(condition));
+            FullDisk disk;
+            const QString target = disk.file(QStringLiteral("precious.txt"));
+            ASSERT_TRUE(writeAll(target, "precious"));
+            QString path = disk.file(output.file);
+            QString reason;
+            if (condition == Condition::LinkAtThePath) {
+                ASSERT_TRUE(QFile::link(target, path));
+                reason = storage::FileResult(storage::FileProblem::SymbolicLink, {}).reason();
+            } else if (condition == Condition::DevFull) {
+                path = QStringLiteral("/dev/full");
+                reason = storage::FileResult(storage::FileProblem::NotRegularFile, {}).reason();
+            } else {
+                reason = disk.expectedReason();
+            }
+            if (condition == Condition::FullDisk) disk.fill();
+            const Told told = output.write(disk, path);
+            disk.empty();
+            EXPECT_TRUE(told.failed);
+            EXPECT_TRUE(told.text.contains(path)) << told.text.toStdString();
+            EXPECT_TRUE(told.text.contains(reason)) << told.text.toStdString();
+            EXPECT_EQ(readAll(target), "precious");
+        }
+    }
+}
+
+// A fleet's traces, one per radio, the same way: a link is refused before any radio is touched,
+// and a trace the disk could not take is told with its radio and its file.
+TEST(FullDisk, AFleetsTracesRefuseLinksAndTellAFullDisk) {
+    FullDisk disk;
+    const QString target = disk.file(QStringLiteral("precious.txt"));
+    ASSERT_TRUE(writeAll(target, "precious"));
+    ASSERT_TRUE(QDir().mkpath(disk.file(QStringLiteral("out"))));
+    const QString linked = disk.file(QStringLiteral("fleet-two.trace"));
+    ASSERT_TRUE(QFile::link(target, linked));
+    const QStringList read{"read",           "--port",         disk.file("one"),
+                           "--port",         disk.file("two"), "--out-dir",
+                           disk.file("out"), "--trace",        disk.file("fleet.trace")};
+
+    const Told refused = ranTool(read, disk);
+    EXPECT_TRUE(refused.failed);
+    EXPECT_TRUE(refused.text.contains(linked)) << refused.text.toStdString();
+    EXPECT_TRUE(
+        refused.text.contains(storage::FileResult(storage::FileProblem::SymbolicLink, {}).reason()))
+        << refused.text.toStdString();
+    EXPECT_EQ(readAll(target), "precious");
+
+    ASSERT_TRUE(QFile::remove(linked));
+    disk.fill();
+    const Told full = ranTool(read, disk);
+    disk.empty();
+    EXPECT_TRUE(full.failed);
+    EXPECT_TRUE(full.text.contains(QStringLiteral("the trace %1 is incomplete: %2")
+                                       .arg(disk.file("fleet-one.trace"), disk.expectedReason())))
+        << full.text.toStdString();
 }
 
 // The window's message: "文件保存失败!" stays the message, why follows on the next line.

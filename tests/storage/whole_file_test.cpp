@@ -9,8 +9,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <ctime>
 
 #include <gtest/gtest.h>
 
@@ -109,6 +112,69 @@ TEST(WholeFile, MakesFoldersAndSaysWhichCannotBeMade) {
     const FileResult blocked = makeFolder(folder.file("plain/sub"));
     EXPECT_EQ(blocked.problem(), FileProblem::FolderMissing);
     EXPECT_EQ(blocked.path(), folder.file("plain"));
+}
+
+// A writer killed while it wrote (SIGKILL, a power cut) leaves its temporary file behind; the
+// next write into that folder, by either kind of writer, removes such files of ours once they
+// are over an hour old, and nothing else.
+TEST(WholeFile, TemporaryFilesLeftByKilledWritersGoAtTheNextWrite) {
+    enum class Kind { File, Link, Folder };
+    const struct Case {
+        const char* name;
+        Kind kind;
+        int ageSeconds;
+        bool otherOwner;
+        bool removed;
+    } cases[] = {
+        {".a.conf.0a1b2c3d.tmp", Kind::File, 2 * 3600, false, true},
+        {".history.zml.zzzzzzzz.tmp", Kind::File, 25 * 3600, false, true},
+        {".a.conf.0a1b2c3d.tmp.bak", Kind::File, 2 * 3600, false, false},  // not our name
+        {".a.conf.0A1B2C3D.tmp", Kind::File, 2 * 3600, false, false},      // not our letters
+        {".a.conf.0a1b2c3.tmp", Kind::File, 2 * 3600, false, false},       // one letter short
+        {"a.conf.0a1b2c3d.tmp", Kind::File, 2 * 3600, false, false},       // not hidden
+        {"..0a1b2c3d.tmp", Kind::File, 2 * 3600, false, false},            // names no file
+        {".b.conf.0a1b2c3d.tmp", Kind::File, 50 * 60, false, false},       // maybe still written
+        {".c.conf.0a1b2c3d.tmp", Kind::Link, 2 * 3600, false, false},
+        {".d.conf.0a1b2c3d.tmp", Kind::Folder, 2 * 3600, false, false},
+        {".e.conf.0a1b2c3d.tmp", Kind::File, 2 * 3600, true, false},  // another user's
+    };
+    for (const bool newFile : {false, true}) {
+        SCOPED_TRACE(newFile ? "createNewFile" : "replaceFile");
+        TempFolder folder;
+        ASSERT_TRUE(writeAll(folder.file("target"), "kept"));
+        for (const Case& c : cases) {
+            const QString path = folder.file(QString::fromLatin1(c.name));
+            const QByteArray name = QFile::encodeName(path);
+            switch (c.kind) {
+                case Kind::File:
+                    ASSERT_TRUE(writeAll(path, "left behind"));
+                    break;
+                case Kind::Link:
+                    ASSERT_TRUE(QFile::link(folder.file("target"), path));
+                    break;
+                case Kind::Folder:
+                    ASSERT_TRUE(QDir().mkdir(path));
+                    break;
+            }
+            if (c.otherOwner) {
+                // Only root can give a file away.
+                if (::geteuid() != 0) continue;
+                ASSERT_EQ(::lchown(name.constData(), 65534, 65534), 0);
+            }
+            const timespec past{::time(nullptr) - c.ageSeconds, 0};
+            const timespec times[2] = {past, past};
+            ASSERT_EQ(::utimensat(AT_FDCWD, name.constData(), times, AT_SYMLINK_NOFOLLOW), 0);
+        }
+        const QString written = folder.file("written.conf");
+        EXPECT_TRUE((newFile ? createNewFile(written, "new") : replaceFile(written, "new")).ok());
+        for (const Case& c : cases) {
+            if (c.otherOwner && ::geteuid() != 0) continue;
+            const QFileInfo info(folder.file(QString::fromLatin1(c.name)));
+            EXPECT_EQ(!info.exists() && !info.isSymLink(), c.removed) << c.name;
+        }
+        EXPECT_EQ(readAll(folder.file("target")), QByteArray("kept"));
+        EXPECT_EQ(readAll(written), QByteArray("new"));
+    }
 }
 
 }  // namespace

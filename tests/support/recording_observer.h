@@ -12,7 +12,7 @@
 namespace zq::test_support {
 
 // Records how a transfer shows itself: the window's state, the status, the progress and every
-// failure told.
+// failure and note told.
 class RecordingObserver final : public transfer::TransferObserver {
   public:
     void setWindowEnabled(bool enabled) override {
@@ -42,6 +42,10 @@ class RecordingObserver final : public transfer::TransferObserver {
         failures.push_back(message);
         note(QStringLiteral("failure:") + message);
     }
+    void showNote(const QString& message) override {
+        shownNotes.push_back(message);
+        note(QStringLiteral("note:") + message);
+    }
 
     bool windowEnabled = true;
     bool everDisabled = false;
@@ -51,6 +55,7 @@ class RecordingObserver final : public transfer::TransferObserver {
     bool everShown = false;
     std::vector<int> progress;
     std::vector<QString> failures;
+    std::vector<QString> shownNotes;
 
     // With a clock, every call is also noted with the number of timeline events before it, so
     // that it can be placed among the bytes and pauses.

@@ -3,7 +3,10 @@
 #include "transfer/write_to_radio.h"
 
 #include "codec/memory_map.h"
+#include "editor/undecoded_values.h"
 #include "transfer_fixture.h"
+
+#include <functional>
 
 #include <set>
 
@@ -368,4 +371,174 @@ TEST_F(ReadFromRadio, TakesTheRadiosBandWithoutAskingOrBlanking) {
     EXPECT_TRUE(form.button(editor::ButtonId::ShowTest).enabled);
     EXPECT_FALSE(form.frame(editor::FrameId::ChannelEdit).enabled);
     EXPECT_TRUE(form.guards().bandConfirmArmed);
+}
+
+// A code the read cannot decode, or one whose text a write would send back as another byte, is
+// named (the field, the address, the radio's bytes) while the field keeps what it showed before
+// (the squelch level, resume time and priority channel show the radio's number as the read has
+// always shown it). What the read blanks, a 0xFF marker and a code that comes back as it was
+// are no such code.
+TEST_F(ReadFromRadio, NamesEveryCodeItCannotDecode) {
+    RecordingPrompter otherPrompter;
+    editor::FormState source(otherPrompter);
+    writeVariedConfiguration(source);
+    const sim::RadioImage written = radio.image();
+
+    // Values the radio does not hold, so that a field that keeps its value is seen to.
+    const auto prepare = [](editor::FormState& f) {
+        f.loadBand(4);                                   // 450-470MHz
+        f.pickComboItem(SettingCombo::TimeOutTimer, 1);  // 60秒
+        f.pickComboItem(SettingCombo::MonitorKey, 1);    // Monitor Lock
+        f.setCheck(SettingCheck::BatterySave, false);
+        f.loadChannelField(1, model::Field::RxFrequency, "415");
+        f.loadChannelField(1, model::Field::RxTone, "D023N");
+        f.loadChannelField(3, model::Field::TxFrequency, "416");
+        f.loadChannelField(3, model::Field::TxTone, "88.5");
+        f.loadChannelField(21, model::Field::RxFrequency, "417");
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, std::uint8_t>> bytes;
+        QStringList named;
+        std::function<QString(const editor::FormState&)> field;
+        const char* shown;
+    };
+    const auto combo = [](SettingCombo c) {
+        return [c](const editor::FormState& f) { return f.combo(c).text; };
+    };
+    const auto truth = [](SettingCheck c) {
+        return [c](const editor::FormState& f) {
+            return QString(f.check(c).checked ? "True" : "False");
+        };
+    };
+    const auto field = [](int record, model::Field fld) {
+        return [record, fld](const editor::FormState& f) {
+            return f.record(record).field(fld).trimmed();
+        };
+    };
+    const Case cases[] = {
+        {"a band code no band has",
+         {{0x3D2, 0x00}},
+         {"频段: 0x03D2 = 00"},
+         combo(SettingCombo::Band),
+         "450-470MHz"},
+        {"a time-out code outside 1..10",
+         {{0x3C3, 0x7F}},
+         {"发射限时TOT: 0x03C3 = 7F"},
+         combo(SettingCombo::TimeOutTimer),
+         "60秒"},
+        {"a monitor-key code outside 0..3",
+         {{0x3C2, 0x07}},
+         {"Monitor Key: 0x03C2 = 07"},
+         combo(SettingCombo::MonitorKey),
+         "Monitor Lock"},
+        {"a squelch level above 9",
+         {{0x3C1, 0x77}},
+         {"噪音级数: 0x03C1 = 77"},
+         combo(SettingCombo::SquelchLevel),
+         "119级"},
+        {"a switches byte below 0xFC",
+         {{0x3C0, 0x00}},
+         {"省电功能: 0x03C0 = 00", "Beep标志: 0x03C0 = 00"},
+         truth(SettingCheck::BatterySave),
+         "False"},
+        {"a resume time between tenths of a second",
+         {{0x3B3, 26}},
+         {"回扫时间: 0x03B3 = 1A"},
+         combo(SettingCombo::ResumeTime),
+         "0.5秒"},
+        {"a priority channel past CH99",
+         {{0x3B6, 0x70}},
+         {"优先扫描信道: 0x03B6 = 70"},
+         combo(SettingCombo::PriorityChannel),
+         "CH113"},
+        {"a receive frequency with a nibble above 9",
+         {{0x0011, 0x2A}},
+         {"CH01 接收频率MHz: 0x0010 = 00 2A 01 40"},
+         field(1, model::Field::RxFrequency),
+         "415"},
+        {"a transmit frequency with a nibble above 9",
+         {{0x0036, 0x1F}},
+         {"CH03 发射频率MHz: 0x0034 = 00 00 1F 41"},
+         field(3, model::Field::TxFrequency),
+         "416"},
+        {"a CTCSS tone with a nibble above 9",
+         {{0x0018, 0x7A}},
+         {"CH01 接收亚音: 0x0018 = 7A 06"},
+         field(1, model::Field::RxTone),
+         "D023N"},
+        {"a DCS code with a hundreds digit above 9",
+         {{0x003B, 0xCA}},
+         {"CH03 发射亚音: 0x003A = 54 CA"},
+         field(3, model::Field::TxTone),
+         "88.5"},
+        {"a test channel's frequency",
+         {{0x0152, 0xF5}},
+         {"测试CH05 接收频率MHz: 0x0150 = 00 00 F5 41"},
+         field(21, model::Field::RxFrequency),
+         "417"},
+        // No such code.
+        {"an absent receive frequency, whatever follows",
+         {{0x0010, 0xFF}, {0x0012, 0xAB}},
+         {},
+         field(1, model::Field::RxFrequency),
+         ""},
+        {"a receive-only channel's transmit tone",
+         {{0x002A, 0xAB}, {0x002B, 0xCD}},
+         {},
+         field(2, model::Field::TxTone),
+         ""},
+        {"a tone off, whatever its high byte",
+         {{0x0018, 0xFF}, {0x0019, 0xAB}},
+         {},
+         field(1, model::Field::RxTone),
+         "OFF"},
+        {"scan off, whatever the scan block holds",
+         {{0x3B0, 0xFF}, {0x3B3, 26}, {0x3B6, 0x70}},
+         {},
+         combo(SettingCombo::PriorityChannel),
+         "OFF"},
+        {"a dwell time outside the list, written back as it is",
+         {{0x3B2, 77}},
+         {},
+         combo(SettingCombo::DwellTime),
+         "7.7秒"},
+        {"a priority channel past CH15, written back as it is",
+         {{0x3B6, 0x20}},
+         {},
+         combo(SettingCombo::PriorityChannel),
+         "CH33"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim::RadioImage image = written;
+        for (const auto& [address, byte] : c.bytes) image[static_cast<std::size_t>(address)] = byte;
+        radio.setImage(image);
+        RecordingPrompter p;
+        editor::FormState read(p);
+        prepare(read);
+        RecordingObserver o;
+        ASSERT_EQ(readInto(read, session, ports, o), TransferResult::Success);
+        EXPECT_EQ(editor::undecodedLines(read.undecodedCodes()), c.named);
+        EXPECT_EQ(c.field(read), c.shown);
+        // Each stands in the form until its field is edited.
+        EXPECT_EQ(read.substitutedValues(), read.undecodedCodes());
+        EXPECT_TRUE(p.shown.empty());
+    }
+}
+
+// What stands in for a code the read could not decode is settled by editing that field, and
+// forgotten with the configuration (File/New, a file opened).
+TEST_F(ReadFromRadio, AStandInIsSettledByEditingItsField) {
+    sim::RadioImage image = radio.image();
+    image[0x3C3] = 0x7F;  // time-out
+    image[0x3D2] = 0x00;  // band
+    radio.setImage(image);
+    ASSERT_EQ(readInto(form, session, ports, observer), TransferResult::Success);
+    ASSERT_EQ(form.substitutedValues().size(), 2u);
+    form.pickComboItem(SettingCombo::TimeOutTimer, 0);
+    EXPECT_EQ(editor::undecodedLines(form.substitutedValues()), QStringList{"频段: 0x03D2 = 00"});
+    EXPECT_EQ(form.undecodedCodes().size(), 2u);  // what the read met stays known
+    form.resetConfiguration();
+    EXPECT_TRUE(form.undecodedCodes().empty());
 }

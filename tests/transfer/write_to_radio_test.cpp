@@ -6,6 +6,7 @@
 #include "transfer/write_schedule.h"
 #include "transfer_fixture.h"
 
+#include <map>
 #include <numeric>
 #include <optional>
 #include <set>
@@ -136,13 +137,50 @@ TEST_F(WriteToRadio, TheDemoRadioHoldsWhatAWriteOfTheDemoLeavesInAnErasedRadio) 
     EXPECT_EQ(radio.image(), sim::demoImage());
 }
 
-TEST_F(WriteToRadio, EveryRequiredAcknowledgementIsChecked) {
+// A refusal (0x15) of any block is kept. Where the acknowledgement is required, the write ends
+// there; elsewhere it goes on to its end, as it always has, and then fails when the refused block
+// carries configuration (the radio may not hold it), naming each; a refused fill or sequence
+// block, which a radio may protect by design, is only noted.
+TEST_F(WriteToRadio, EveryRequiredAcknowledgementIsCheckedAndEveryRefusalKept) {
     const std::set<int> notRequired = [] {
         std::set<int> s{1, 2, 67, 70, 72};
         for (int r = 1; r <= 15; ++r) s.insert(1 + 2 * r);
         return s;
     }();
+    const std::set<int> withoutConfiguration{1, 2, 67, 72};
+    // The radio's own message, the refused block, and, since blocks went before or after it,
+    // that the radio is left half-written.
+    const auto refusedFailure = [](const char* block) {
+        return std::vector<QString>{
+            QString::fromUtf8("连接错误,请重试!\n"
+                              "对讲机拒绝了这些块（回答 0x15），其中的配置可能没有写入：\n") +
+                QString::fromUtf8(block),
+            QString::fromUtf8("对讲机中现在只有写入了一部分的配置，请重新写频。")};
+    };
+    const auto refusedNote = [](const char* block) {
+        return std::vector<QString>{
+            QString::fromUtf8("对讲机拒绝了这些不带配置的块（回答 0x15）：\n") +
+            QString::fromUtf8(block) +
+            QString::fromUtf8("\n它们可能是对讲机保护的区域；写入的配置不受影响。")};
+    };
+    // Blocks by what they hold, as the user is told.
+    const std::map<int, std::vector<QString>> told{
+        {1, refusedNote("块 0x0000")},
+        {2, refusedNote("块 0x0008")},
+        {3, refusedFailure("CH01 接收/发射频率 (0x0010)")},
+        {4, refusedFailure("CH01 亚音、繁忙锁定与尾音消除 (0x0018)")},
+        {31, refusedFailure("CH15 接收/发射频率 (0x00F0)")},
+        {35, refusedFailure("测试CH01 接收/发射频率 (0x0110)")},
+        {67, refusedNote("块 0x0280")},
+        {68, refusedFailure("块 0x0288")},
+        {69, refusedFailure("扫描设置 (0x03B0)")},
+        {70, refusedFailure("扫描信道列表 (0x03B8)")},
+        {71, refusedFailure("功能设置 (0x03C0)")},
+        {72, refusedNote("块 0x03C8")},
+        {73, refusedFailure("频段 (0x03D0)")},
+    };
     for (int nakAt = 1; nakAt <= 73; ++nakAt) {
+        SCOPED_TRACE(nakAt);
         link::testing::VirtualClock c{0, 0};
         sim::RadioEmulator r;
         r.setFaults({.nakAtBlock = nakAt});
@@ -152,23 +190,33 @@ TEST_F(WriteToRadio, EveryRequiredAcknowledgementIsChecked) {
         RecordingObserver o;
         const TransferResult result = writeToRadio(form.configuration(), s, ports, o);
         const bool required = !notRequired.count(nakAt);
-        EXPECT_EQ(result, required ? TransferResult::ConnectionError : TransferResult::Success)
-            << nakAt;
-        EXPECT_EQ((l.sent().size() - 10) / 12, required ? nakAt : 73) << nakAt;
-        // Blocks went before the first one that needs an acknowledgement: the radio is left
-        // half-written, and the user is told so after the radio's own message.
-        const std::vector<QString> failures{
-            QString::fromUtf8("连接错误,请重试!"),
-            QString::fromUtf8("对讲机中现在只有写入了一部分的配置，请重新写频。")};
-        EXPECT_EQ(o.failures, required ? failures : std::vector<QString>{}) << nakAt;
+        const bool configuration = !withoutConfiguration.count(nakAt);
+        EXPECT_EQ(result, required        ? TransferResult::ConnectionError
+                          : configuration ? TransferResult::BlocksRefused
+                                          : TransferResult::Success);
+        // No byte and no pause differs from a write that went well, up to the end of the write.
+        EXPECT_EQ((l.sent().size() - 10) / 12, required ? nakAt : 73);
+        if (required || configuration) {
+            ASSERT_EQ(o.failures.size(), 2u);
+            EXPECT_TRUE(o.failures[0].startsWith(refusedFailure("").front()));
+            EXPECT_EQ(o.failures[1], refusedFailure("").back());
+            EXPECT_TRUE(o.shownNotes.empty());
+        } else {
+            EXPECT_TRUE(o.failures.empty());
+            EXPECT_EQ(o.shownNotes.size(), 1u);
+        }
+        if (const auto t = told.find(nakAt); t != told.end()) {
+            EXPECT_EQ(required || configuration ? o.failures : o.shownNotes, t->second);
+        }
         EXPECT_TRUE(o.windowEnabled);
         EXPECT_FALSE(o.progressVisible);
     }
 }
 
 // The radio's answer to a frame whose answer is not required may come after the frame's take
-// and arrive in front of the next frame's answer: it is never taken for that frame's own. A
-// radio that answers only where an answer is required is written all the same.
+// and arrive in front of the next frame's answer: it is never taken for that frame's own, and a
+// late 0x15 refuses the frame it answers, not the one whose take it fell into. A radio that
+// answers only where an answer is required is written all the same.
 TEST_F(WriteToRadio, NeverTakesALateAnswerForAFramesOwn) {
     ASSERT_EQ(writeToRadio(form.configuration(), session, ports, observer),
               TransferResult::Success);
@@ -176,12 +224,15 @@ TEST_F(WriteToRadio, NeverTakesALateAnswerForAFramesOwn) {
     const auto notRequired = [](int block) {
         return !writeSchedule().at(static_cast<std::size_t>(block - 1)).ackRequired;
     };
+    const auto late = [](Answer& a) { a.firstByteMs = 15; };
 
     struct Case {
         const char* name;
         std::optional<int> refusedBlock;
         Misbehaviour misbehave;
         TransferResult result;
+        qsizetype framesSent;
+        const char* told;  // a line of the failure or the note; empty: nothing is told
     };
     const Case cases[] = {
         {"late answers where none is required",
@@ -189,16 +240,38 @@ TEST_F(WriteToRadio, NeverTakesALateAnswerForAFramesOwn) {
          [&](Said said, int block, Answer& a) {
              if (said == Said::Frame && notRequired(block)) a.firstByteMs = 15;
          },
-         TransferResult::Success},
+         TransferResult::Success,
+         73,
+         ""},
         {"no answers where none is required",
          {},
          [&](Said said, int block, Answer& a) {
              if (said == Said::Frame && notRequired(block)) a.bytes.clear();
          },
-         TransferResult::Success},
-        {"a late answer in front of a refusal", 4,
-         once(Said::Frame, 3, [](Answer& a) { a.firstByteMs = 15; }),
-         TransferResult::ConnectionError},
+         TransferResult::Success,
+         73,
+         ""},
+        {"a late answer in front of a refusal", 4, once(Said::Frame, 3, late),
+         TransferResult::ConnectionError, 4, "CH01 亚音、繁忙锁定与尾音消除 (0x0018)"},
+        {"a late refusal of CH01's frequencies in front of its tones' answer", 3,
+         once(Said::Frame, 3, late), TransferResult::BlocksRefused, 73,
+         "CH01 接收/发射频率 (0x0010)"},
+        {"a late refusal of the filler block in front of the band block's answer", 72,
+         once(Said::Frame, 72, late), TransferResult::Success, 73, "块 0x03C8"},
+        // Block 4's take holds only block 3's late answer; its own 0x15 comes in block 5's.
+        {"a late refusal of a required block, found in a later take", 4,
+         [](Said said, int block, Answer& a) {
+             if (said == Said::Frame && (block == 3 || block == 4))
+                 a.firstByteMs = block == 3 ? 15 : 60;
+         },
+         TransferResult::BlocksRefused, 73, "CH01 亚音、繁忙锁定与尾音消除 (0x0018)"},
+        // Answers to blocks 1 to 3 never come, so the 0x15 in block 4's take may be block 4's own
+        // as well as a late refusal of block 1: the write ends there, and names block 4.
+        {"a radio that leaves answers out and refuses a required block", 4,
+         [](Said said, int block, Answer& a) {
+             if (said == Said::Frame && block <= 3) a.bytes.clear();
+         },
+         TransferResult::ConnectionError, 4, "CH01 亚音、繁忙锁定与尾音消除 (0x0018)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -207,8 +280,16 @@ TEST_F(WriteToRadio, NeverTakesALateAnswerForAFramesOwn) {
         MisbehavingRadio m(r, c.misbehave);
         RecordingObserver o;
         EXPECT_EQ(writeToRadio(form.configuration(), m.session, ports, o), c.result);
+        EXPECT_EQ((m.link.sent().size() - 10) / 12, c.framesSent);
+        QStringList told;
+        for (const QString& text : o.failures) told << text.split(u'\n');
+        for (const QString& text : o.shownNotes) told << text.split(u'\n');
+        if (*c.told) {
+            EXPECT_TRUE(told.contains(QString::fromUtf8(c.told))) << told.join(u'|').toStdString();
+        }
         if (c.result == TransferResult::Success) {
             EXPECT_EQ(r.image(), written);
+            EXPECT_TRUE(o.failures.empty());
         }
     }
 }

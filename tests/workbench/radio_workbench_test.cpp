@@ -21,6 +21,7 @@ class CountingObserver final : public transfer::TransferObserver, public fleet::
     void setProgress(int) override { ++reports; }
     void hideProgress() override { ++reports; }
     void showFailure(const QString&) override { ++reports; }
+    void showNote(const QString&) override { ++reports; }
     void radioStatus(int, const QString&) override { ++reports; }
     void radioProgress(int, int, int) override { ++reports; }
     void radioFinished(int, const fleet::FleetRadio&) override { ++reports; }
