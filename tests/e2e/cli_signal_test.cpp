@@ -156,6 +156,11 @@ TEST_F(CliSignals, ASecondSignalStopsTheWriteAndSaysTheRadioMustBeWrittenAgain) 
 // radio is written to its end, and the lost trace is told with a failure status. A read's
 // output to a pipe that closed is told by name.
 TEST_F(CliSignals, AClosedPipeIsToldAndTheWriteGoesOnToItsEnd) {
+#ifdef __SANITIZE_THREAD__
+    // ThreadSanitizer stops the shell pipeline this test starts ("starting new threads after
+    // multi-threaded fork is not supported"); pipes and signals are tested by the other builds.
+    GTEST_SKIP() << "a shell pipeline under ThreadSanitizer";
+#endif
     // The reader takes the first lines of the trace, the handshake's, and goes.
     startPiped({"write", "--port", device(), kGolden + "/writable.zml", "--trace", "-"},
                QStringLiteral("head -c 100 >/dev/null"));
