@@ -49,6 +49,21 @@ inline const ReplyData* replyBlockAt(const RadioReplies& replies, quint16 addres
     }
 }
 
+// Calls visit(address, data) for each block the configuration is decoded from, in the order a
+// read asks for them. `Replies` is RadioReplies, const or not.
+template <typename Replies, typename Visit>
+void forEachDecodedBlock(Replies& replies, Visit&& visit) {
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        auto& pair = replies.channelSlots.at(static_cast<std::size_t>(slot));
+        visit(slotBlockAddress(slot, SlotBlock::Frequency), pair.frequency);
+        visit(slotBlockAddress(slot, SlotBlock::Tone), pair.tone);
+    }
+    visit(scan_block::kAddress, replies.scan);
+    visit(scan_list_block::kAddress, replies.scanList);
+    visit(function_block::kAddress, replies.function);
+    visit(band_block::kAddress, replies.band);
+}
+
 // Only the tone blocks of slots 0..15 have a say in the radio-wide bandwidth; the last of them
 // with a receive tone decides it.
 constexpr bool toneBlockSetsBandwidth(int slot) {

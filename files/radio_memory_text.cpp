@@ -15,15 +15,7 @@ using codec::ReplyData;
 // Every block a read keeps, in the order the read asks for them, with the place it is kept in.
 void forEachBlock(const codec::RadioReplies& replies,
                   const std::function<void(quint16, const ReplyData&)>& visit) {
-    for (int slot = 0; slot < codec::kSlotCount; ++slot) {
-        const codec::RadioReplies::Slot& s = replies.channelSlots[static_cast<std::size_t>(slot)];
-        visit(codec::slotBlockAddress(slot, codec::SlotBlock::Frequency), s.frequency);
-        visit(codec::slotBlockAddress(slot, codec::SlotBlock::Tone), s.tone);
-    }
-    visit(codec::scan_block::kAddress, replies.scan);
-    visit(codec::scan_list_block::kAddress, replies.scanList);
-    visit(codec::function_block::kAddress, replies.function);
-    visit(codec::band_block::kAddress, replies.band);
+    codec::forEachDecodedBlock(replies, visit);
     for (std::size_t i = 0; i < codec::kUninterpretedBlocks.size(); ++i)
         visit(codec::kUninterpretedBlocks[i], replies.uninterpreted[i]);
 }

@@ -183,31 +183,13 @@ TransferResult writeToRadio(const model::RadioConfiguration& configuration,
     return TransferResult::Success;
 }
 
-namespace {
-
-// Each block a read covers, with its place in a set of replies.
-template <typename Replies, typename Visit>
-void forEachCoveredBlock(Replies& replies, Visit&& visit) {
-    for (int slot = 0; slot < codec::kSlotCount; ++slot) {
-        auto& pair = replies.channelSlots.at(static_cast<std::size_t>(slot));
-        visit(codec::slotBlockAddress(slot, codec::SlotBlock::Frequency), pair.frequency);
-        visit(codec::slotBlockAddress(slot, codec::SlotBlock::Tone), pair.tone);
-    }
-    visit(codec::scan_block::kAddress, replies.scan);
-    visit(codec::scan_list_block::kAddress, replies.scanList);
-    visit(codec::function_block::kAddress, replies.function);
-    visit(codec::band_block::kAddress, replies.band);
-}
-
-}  // namespace
-
 codec::RadioReplies expectedReadBack(const model::RadioConfiguration& configuration) {
     // What the write leaves at each address: the last block sent there.
     std::map<std::uint16_t, codec::Block> written;
     for (const WriteBlock& block : writeSchedule())
         written[block.address] = blockData(block, configuration);
     codec::RadioReplies expected;
-    forEachCoveredBlock(expected, [&](std::uint16_t address, codec::ReplyData& data) {
+    codec::forEachDecodedBlock(expected, [&](std::uint16_t address, codec::ReplyData& data) {
         const auto sent = written.find(address);
         if (sent == written.end()) return;
         for (std::size_t i = 0; i < data.size(); ++i) data[i] = sent->second[i];
@@ -218,12 +200,12 @@ codec::RadioReplies expectedReadBack(const model::RadioConfiguration& configurat
 std::vector<std::uint16_t> blocksDiffering(const codec::RadioReplies& expected,
                                            const codec::RadioReplies& readBack) {
     std::vector<std::pair<std::uint16_t, const codec::ReplyData*>> wanted;
-    forEachCoveredBlock(expected, [&](std::uint16_t address, const codec::ReplyData& data) {
+    codec::forEachDecodedBlock(expected, [&](std::uint16_t address, const codec::ReplyData& data) {
         wanted.emplace_back(address, &data);
     });
     std::vector<std::uint16_t> differing;
     std::size_t i = 0;
-    forEachCoveredBlock(readBack, [&](std::uint16_t address, const codec::ReplyData& data) {
+    codec::forEachDecodedBlock(readBack, [&](std::uint16_t address, const codec::ReplyData& data) {
         if (data != *wanted.at(i++).second) differing.push_back(address);
     });
     return differing;
